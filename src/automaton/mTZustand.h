@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+class TAVLSuchBaum;
+
+// A state of a runnable automaton: name, accepting flag and its transition entries, kept in
+// a balanced search tree by input text. The state owns its entries.
+class TZustand {
+public:
+    explicit TZustand(std::string name);
+    virtual ~TZustand();
+
+    TZustand(const TZustand&) = delete;
+    TZustand& operator=(const TZustand&) = delete;
+
+    // Drops every transition entry.
+    virtual void loescheEingaben();
+    virtual void SetzeIstAkzeptiert(bool wert);
+    virtual void setzeName(std::string neuerName);
+    // Output of the entry for this input; empty when there is none.
+    virtual std::string gibAusgabe(const std::string& eingabe) const;
+    virtual bool istAkzeptiert() const;
+    virtual const std::string& gibName() const;
+    // Next state of the entry for this input; null when there is none.
+    virtual TZustand* gibFolgezustand(const std::string& eingabe) const;
+
+    // Adds a transition entry. The first entry for an input stays in effect; a later one for
+    // the same input is not used (and released).
+    void FuegeEingabeHinzu(const std::string& eingabe, TZustand* folgezustand, const std::string& ausgabe);
+
+private:
+    bool akzeptiert = false;
+    std::string name;
+    TAVLSuchBaum* eingaben;
+};

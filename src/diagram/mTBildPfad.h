@@ -1,0 +1,55 @@
+#pragma once
+
+#include "diagram/mThilfstypen.h"
+
+#include <string>
+
+class TBild;
+class TBildZustand;
+
+// A drawn connection from one drawn state to another or to itself, with its label entries.
+// It computes its geometry from the two states and draws itself; drawing in white erases it.
+class TBildPfad {
+public:
+    // One entry (eingabe, ausgabe), versatz 0; draws nothing.
+    TBildPfad(TBildZustand* von, TBildZustand* nach, const std::string& eingabe, const std::string& ausgabe,
+              TBild* bild);
+    virtual ~TBildPfad() = default;
+
+    TBildPfad(const TBildPfad&) = delete;
+    TBildPfad& operator=(const TBildPfad&) = delete;
+
+    // Line or loop, arrow head and label, then the source state again.
+    void zeichne();
+    void radiere();
+    // Line with an arrow head at (x2, y2).
+    void zeichnePfeil(int x1, int y1, int x2, int y2);
+    // Direction from (x1, y1) to (x2, y2) in [0, 2*pi), counter-clockwise as seen on the screen.
+    static double berechneWinkel(int x1, int y1, int x2, int y2);
+
+    // Adds an entry unless its input is present; redraws the connection.
+    void fuegeVerbindungHinzu(const std::string& eingabe, const std::string& ausgabe);
+    // Replaces `alt` by `neu` unless another entry has neu's input; draws nothing.
+    void aendereVerbindung(const TVerbindungsDaten& alt, const TVerbindungsDaten& neu);
+    // Removes the entries equal (both texts) to one of the given; draws nothing.
+    virtual void entferneVerbindungen(const TStringArray& weg);
+
+    TStringArray gibVerbindungen() const { return verbindungsDaten; }
+    // The label text: entries joined with ", ", each "eingabe" or "eingabe | ausgabe".
+    std::string gibBeschriftung() const;
+    TBildZustand* gibVon() const { return von; }
+    TBildZustand* gibNach() const { return nach; }
+    int gibVersatz() const { return versatz; }
+    void setzeVersatz(int wert) { versatz = wert; }
+    void setzeBild(TBild* neuesBild) { bild = neuesBild; }
+
+private:
+    void zeichneGerade();
+    void zeichneSchleife();
+
+    int versatz = 0;
+    TBildZustand* von;
+    TBildZustand* nach;
+    TBild* bild;
+    TStringArray verbindungsDaten;
+};

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "containers/mListe.h"
+#include "diagram/mThilfstypen.h"
+#include "platform/mTBild.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TBildPfad;
+class TBildZustand;
+class TDEA;
+class TMeldungen;
+class TOptionenSpeicher;
+class TZustand;
+
+// One automaton document on an image control: drawn states, connections, start and error
+// state, kind, selection and any two-click command in progress. It draws on the image itself,
+// handles the pointer on it, runs the automaton, saves, loads and exports itself.
+//
+// Its operations are spread over several files by concern:
+//   mTZantoEngine.cpp             construction, document, queries
+//   mTZantoEngineDarstellung.cpp  whole-picture rendering
+//   mTZantoEngineBefehle.cpp      editing commands
+//   mTZantoEngineSimulation.cpp   running the automaton
+//   mTZantoEngineMaus.cpp         pointer handling
+//   files/mTZantoEngineDatei.cpp  .ea files
+//   files/mTZantoEngineExport.cpp Pascal export
+class TZantoEngine {
+public:
+    // Interaction modes: what the next pointer press does.
+    static constexpr std::uint8_t modusZustandSetzen = 0;
+    static constexpr std::uint8_t modusNormal = 1;
+    static constexpr std::uint8_t modusZiehen = 2;
+    static constexpr std::uint8_t modusVerbindungErstellen = 3;
+    static constexpr std::uint8_t modusVerbindungLoeschen = 4;
+    static constexpr std::uint8_t modusVerbindungBearbeiten = 5;
+
+    // Automaton kinds.
+    static constexpr std::uint8_t typEDEA = 0;
+    static constexpr std::uint8_t typDEA = 1;
+
+    // Hooks the image's pointer events, sets the kind to DEA and starts an empty document.
+    // `meldungen` shows the warnings, hints and questions; none of the three is owned.
+    TZantoEngine(TBild* bild, int radius, TOptionenSpeicher* optionen, TMeldungen* meldungen);
+    virtual ~TZantoEngine();
+
+    TZantoEngine(const TZantoEngine&) = delete;
+    TZantoEngine& operator=(const TZantoEngine&) = delete;
+
+    // --- events, answered by the window ------------------------------------------------------
+    // Export kind (0 class, 1 parameters); fills the file name, left empty when the user gave up.
+    std::function<int(std::string& datei)> frageExportart;
+    // The entries the user picked; empty when cancelled.
+    std::function<TStringArray(const TStringArray& alle)> waehleVerbindungen;
+    // The name the user typed; empty when cancelled.
+    std::function<std::string(const std::string& vorschlag)> frageNamen;
+    // The marked state's name, empty when nothing is marked.
+    std::function<void(const std::string& name)> markierungGeaendert;
+    // Input and output the user confirmed; an empty input means cancelled.
+    std::function<TVerbindungsDaten(const std::string& eingabe, const std::string& ausgabe, bool mitAusgabe)>
+        frageVerbindungsdaten;
+
+    // --- virtual operations, in their fixed order ---------------------------------------------
+    virtual void zeigeAktuellenZustand();
+    virtual void beendeSimulation();
+    virtual bool ladeAltesFormat(const std::string& datei);
+    virtual bool starteSimulation();
+    virtual void beginneZiehen();
+    virtual void speichereBild(const std::string& datei);
+    // Writes the document; with `fragen` an existing file is replaced only when the user agrees.
+    // Returns whether the file was written.
+    virtual bool speichere(const std::string& datei, bool fragen);
+    virtual void verarbeiteSymbol(const std::string& eingabe);
+    virtual void setzeZurueck();
+    virtual void setzeTyp(std::uint8_t neuerTyp);
+    virtual void setzeBild(TBild* neuesBild);
+    virtual bool lade(const std::string& datei);
+    virtual std::uint8_t gibTyp() const;
+    virtual const std::vector<std::string>& gibAusgaben() const;
+    virtual const std::vector<std::string>& gibEingaben() const;
+    virtual bool hatFehlerZustand() const;
+    virtual bool wirdBearbeitet() const;
+    virtual std::string gibMarkiertenNamen() const;
+
+    // --- document ------------------------------------------------------------------------------
+    void leereDokument();
+    TBildZustand* findeZustandBei(int x, int y);
+    TBildZustand* findeBildZustand(const TZustand* zustand);
+    template <typename T>
+    static void entferneAusListe(T* objekt, Liste<T>& liste);
+
+    // --- rendering -----------------------------------------------------------------------------
+    void zeichneAlles();
+    void leereBild();
+
+    // --- editing commands ----------------------------------------------------------------------
+    void erstelleZustand(const std::string& name);
+    void setzeMarkiertenAlsStart();
+    void wechsleAkzeptiertheit();
+    void benenneMarkiertenUm();
+    void loescheMarkierten();
+    void beginneVerbindungErstellen();
+    void beginneVerbindungLoeschen();
+    void beginneVerbindungBearbeiten();
+    void schalteFehlerZustand(bool an);
+
+    // --- running -------------------------------------------------------------------------------
+    void wechsleModus();
+
+    // --- pointer -------------------------------------------------------------------------------
+    void mausGedrueckt(TBild* sender, TMausTaste taste, TShiftZustand shift, int x, int y);
+    void mausBewegt(TBild* sender, TShiftZustand shift, int x, int y);
+    void mausLosgelassen(TBild* sender, TMausTaste taste, TShiftZustand shift, int x, int y);
+
+    // --- export --------------------------------------------------------------------------------
+    void exportiere();
+    // Writes kind 0 or 1; returns whether the file was written.
+    bool exportiereKlasse(const std::string& datei);
+    bool exportiereParameter(const std::string& datei);
+
+    // --- read access for the window and for tests ---------------------------------------------
+    std::uint8_t gibModus() const { return modus; }
+    const Liste<TBildZustand>& gibZustaende() const { return zustaende; }
+    const Liste<TBildPfad>& gibVerbindungenListe() const { return verbindungen; }
+    TBildZustand* gibStartZustand() const { return startZustand; }
+    TBildZustand* gibFehlerZustand() const { return fehlerZustand; }
+    TBildZustand* gibMarkiertenZustand() const { return markierterZustand; }
+    TBildZustand* gibAktuellenBildZustand() const { return aktuellerBildZustand; }
+    TDEA* gibAutomat() const { return automat; }
+    TBild* gibBildControl() const { return bild; }
+    int gibRadius() const { return radius; }
+
+private:
+    // Destroys every drawn state, its TZustand, every connection, the runner and the waiting state.
+    void zerstoereDokument();
+    void verbindeMaus(TBild* ziel);
+    bool zeigeHinweise() const;
+
+    bool bearbeitung = true;
+    int radius;
+    Liste<TBildPfad> verbindungen;
+    Liste<TBildZustand> zustaende;
+    Liste<TBildPfad>* gezogeneVerbindungen = nullptr;
+    std::uint8_t modus = modusNormal;
+    std::uint8_t typ = typDEA;
+    TBildZustand* aktuellerBildZustand = nullptr;
+    TBildZustand* fehlerZustand = nullptr;
+    TBildZustand* markierterZustand = nullptr;
+    TBildZustand* startZustand = nullptr;
+    TDEA* automat = nullptr;
+    TBild* bild;
+    TOptionenSpeicher* optionen;
+    TMeldungen* meldungen;
+    std::vector<std::string> ausgaben;
+    std::vector<std::string> eingaben;
+    TZustand* wartenderZustand = nullptr;
+};
+
+template <typename T>
+void TZantoEngine::entferneAusListe(T* objekt, Liste<T>& liste) {
+    liste.zumAnfang();
+    while (!liste.istHinterEnde()) {
+        if (liste.gibAktuelles() == objekt)
+            liste.loescheAktuelles();
+        else
+            liste.vor();
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// Modal message boxes, as the engine and the windows use them. Texts are Windows-1252.
+// The widgets implement this with QMessageBox; tests use a recorder with scripted answers.
+class TMeldungen {
+public:
+    enum class Antwort { Ja, Nein, Abbrechen };
+
+    virtual ~TMeldungen() = default;
+
+    // Title "Warnung", warning icon, OK.
+    virtual void warnung(const std::string& text) = 0;
+    // Title "Information", information icon, OK.
+    virtual void hinweis(const std::string& text) = 0;
+    // Title "Warnung", warning icon, Ja and Nein.
+    virtual Antwort frageJaNein(const std::string& text) = 0;
+    // Title "Warnung", warning icon, Ja, Nein and Abbrechen.
+    virtual Antwort frageJaNeinAbbrechen(const std::string& text) = 0;
+    // Title "Fehler", stop icon, OK.
+    virtual void fehler(const std::string& text) = 0;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Starts the program: the application, the main window, the seven dialogs and the message loop.
+int zantoStarten(int argc, char* argv[]);
