@@ -123,8 +123,8 @@ public:
 
     // --- read access for the window and for tests ---------------------------------------------
     std::uint8_t gibModus() const { return modus; }
-    const Liste<TBildZustand>& gibZustaende() const { return zustaende; }
-    const Liste<TBildPfad>& gibVerbindungenListe() const { return verbindungen; }
+    Liste<TBildZustand>& gibZustaende() { return zustaende; }
+    Liste<TBildPfad>& gibVerbindungenListe() { return verbindungen; }
     TBildZustand* gibStartZustand() const { return startZustand; }
     TBildZustand* gibFehlerZustand() const { return fehlerZustand; }
     TBildZustand* gibMarkiertenZustand() const { return markierterZustand; }
