@@ -1,13 +1,65 @@
 #include "automaton/mTZustand.h"
+
+#include "automaton/mTEingabePaar.h"
 #include "containers/mTAVLSuchBaum.h"
-// STUB: being written.
-TZustand::TZustand(std::string n) : name(std::move(n)), eingaben(new TAVLSuchBaum(nullptr)) {}
-TZustand::~TZustand() { delete eingaben; }
-void TZustand::loescheEingaben() {}
-void TZustand::SetzeIstAkzeptiert(bool w) { akzeptiert = w; }
-void TZustand::setzeName(std::string n) { name = std::move(n); }
-std::string TZustand::gibAusgabe(const std::string&) const { return {}; }
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+// The entries are the state's own; the tree only refers to them.
+void gibEintraegeFrei(TBinBaum* baum) {
+    if (baum == nullptr) return;
+    gibEintraegeFrei(baum->gibLinks());
+    gibEintraegeFrei(baum->gibRechts());
+    delete baum->gibInhalt();
+}
+
+} // namespace
+
+TZustand::TZustand(std::string name) : name(std::move(name)), eingaben(new TAVLSuchBaum(nullptr)) {}
+
+TZustand::~TZustand() {
+    gibEintraegeFrei(eingaben);
+    delete eingaben;
+}
+
+void TZustand::loescheEingaben() {
+    auto leer = std::make_unique<TAVLSuchBaum>(nullptr);
+    gibEintraegeFrei(eingaben);
+    delete eingaben;
+    eingaben = leer.release();
+}
+
+void TZustand::SetzeIstAkzeptiert(bool wert) { akzeptiert = wert; }
+
+void TZustand::setzeName(std::string neuerName) { name = std::move(neuerName); }
+
+std::string TZustand::gibAusgabe(const std::string& eingabe) const {
+    if (const TEingabePaar* eintrag = findeEintrag(eingabe)) return eintrag->gibAusgabe();
+    return {};
+}
+
 bool TZustand::istAkzeptiert() const { return akzeptiert; }
+
 const std::string& TZustand::gibName() const { return name; }
-TZustand* TZustand::gibFolgezustand(const std::string&) const { return nullptr; }
-void TZustand::FuegeEingabeHinzu(const std::string&, TZustand*, const std::string&) {}
+
+TZustand* TZustand::gibFolgezustand(const std::string& eingabe) const {
+    if (const TEingabePaar* eintrag = findeEintrag(eingabe)) return eintrag->gibFolgezustand();
+    return nullptr;
+}
+
+void TZustand::FuegeEingabeHinzu(const std::string& eingabe, TZustand* folgezustand,
+                                 const std::string& ausgabe) {
+    auto eintrag = std::make_unique<TEingabePaar>(eingabe, folgezustand, ausgabe);
+    // An input that has an entry already keeps it; the new entry is dropped again.
+    if (eingaben->fuegeEin(eintrag.get())) eintrag.release();
+}
+
+const TEingabePaar* TZustand::findeEintrag(const std::string& eingabe) const {
+    // The probe only carries the key and lives for this search alone.
+    const TEingabePaar probe(eingabe, nullptr, std::string());
+    const TSuchBaum* gefunden = eingaben->suche(&probe);
+    return gefunden == nullptr ? nullptr : static_cast<const TEingabePaar*>(gefunden->gibInhalt());
+}

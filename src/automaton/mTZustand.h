@@ -3,6 +3,7 @@
 #include <string>
 
 class TAVLSuchBaum;
+class TEingabePaar;
 
 // A state of a runnable automaton: name, accepting flag and its transition entries, kept in
 // a balanced search tree by input text. The state owns its entries.
@@ -14,7 +15,7 @@ public:
     TZustand(const TZustand&) = delete;
     TZustand& operator=(const TZustand&) = delete;
 
-    // Drops every transition entry.
+    // Drops every transition entry: releases the entries and the tree, and starts a new empty tree.
     virtual void loescheEingaben();
     virtual void SetzeIstAkzeptiert(bool wert);
     virtual void setzeName(std::string neuerName);
@@ -30,6 +31,9 @@ public:
     void FuegeEingabeHinzu(const std::string& eingabe, TZustand* folgezustand, const std::string& ausgabe);
 
 private:
+    // The entry for this input, found with a probe; null when there is none.
+    const TEingabePaar* findeEintrag(const std::string& eingabe) const;
+
     bool akzeptiert = false;
     std::string name;
     TAVLSuchBaum* eingaben;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 // A node of a `Liste`: the element and the links to its neighbours.
 template <typename T>
@@ -23,16 +24,23 @@ private:
 };
 
 // A doubly linked list of object references with two sentinels and one cursor.
-// The list owns its nodes, never the elements.
+// The list owns its nodes, never the elements; the same element may be in it more than once.
 //
 // The usual walk: zumAnfang(), then gibAktuelles() and vor() until istHinterEnde().
+// To remove elements during a walk, call either loescheAktuelles() (which moves the cursor on)
+// or vor() at each step.
 template <typename T>
 class Liste {
 public:
-    Liste() : kopf(new Knoten<T>(nullptr, nullptr, nullptr)), ende(new Knoten<T>(nullptr, kopf, nullptr)) {
+    // `kopf` first, then `ende` behind it; the cursor on `kopf`.
+    Liste() {
+        auto neuerKopf = std::make_unique<Knoten<T>>(nullptr, nullptr, nullptr);
+        ende = new Knoten<T>(nullptr, neuerKopf.get(), nullptr);
+        kopf = neuerKopf.release();
         kopf->setzeNaechsten(ende);
         aktuell = kopf;
     }
+    // Releases the nodes, never the elements.
     virtual ~Liste() {
         Knoten<T>* k = kopf;
         while (k != nullptr) {
@@ -44,42 +52,49 @@ public:
     Liste(const Liste&) = delete;
     Liste& operator=(const Liste&) = delete;
 
-    bool istLeer() const { return kopf->gibNaechsten() == ende; }
-    bool istErstes() const { return !istLeer() && aktuell->gibVorherigen() == kopf; }
-    bool istLetztes() const { return !istLeer() && aktuell->gibNaechsten() == ende; }
-    bool istVorAnfang() const { return aktuell == kopf; }
-    bool istHinterEnde() const { return aktuell == ende; }
+    virtual bool istLeer() const { return kopf->gibNaechsten() == ende; }
+    // The cursor is on the first element.
+    virtual bool istErstes() const { return !istLeer() && aktuell->gibVorherigen() == kopf; }
+    // The cursor is on the last element.
+    virtual bool istLetztes() const { return !istLeer() && aktuell->gibNaechsten() == ende; }
+    virtual bool istVorAnfang() const { return aktuell == kopf; }
+    virtual bool istHinterEnde() const { return aktuell == ende; }
 
-    void vor() {
+    virtual void vor() {
         if (aktuell != ende) aktuell = aktuell->gibNaechsten();
     }
-    void zurueck() {
+    virtual void zurueck() {
         if (aktuell != kopf) aktuell = aktuell->gibVorherigen();
     }
-    void zumAnfang() { aktuell = kopf->gibNaechsten(); }
-    void zumEnde() { aktuell = ende->gibVorherigen(); }
+    // To the first element, or to `ende` when the list is empty.
+    virtual void zumAnfang() { aktuell = kopf->gibNaechsten(); }
+    // To the last element, or to `kopf` when the list is empty.
+    virtual void zumEnde() { aktuell = ende->gibVorherigen(); }
 
     // The element under the cursor; null on a sentinel.
-    T* gibAktuelles() const { return istSentinel(aktuell) ? nullptr : aktuell->gibInhalt(); }
-    void ersetzeAktuelles(T* element) {
+    virtual T* gibAktuelles() const { return istSentinel(aktuell) ? nullptr : aktuell->gibInhalt(); }
+    virtual void ersetzeAktuelles(T* element) {
         if (!istSentinel(aktuell)) aktuell->setzeInhalt(element);
     }
 
-    // Inserts before the cursor; on `kopf` the cursor first steps forward once.
-    void fuegeVorAktuellemEin(T* element) {
+    // Inserts before the cursor; on `kopf` the cursor first steps forward once. The cursor then
+    // stays on the node that follows the new element.
+    virtual void fuegeVorAktuellemEin(T* element) {
         if (aktuell == kopf) vor();
         fuegeZwischenEin(element, aktuell->gibVorherigen(), aktuell);
     }
-    // Inserts after the cursor; on `ende` the cursor first steps back once.
-    void fuegeHinterAktuellemEin(T* element) {
+    // Inserts after the cursor; on `ende` the cursor first steps back once. The cursor then
+    // stays on the node that precedes the new element.
+    virtual void fuegeHinterAktuellemEin(T* element) {
         if (aktuell == ende) zurueck();
         fuegeZwischenEin(element, aktuell, aktuell->gibNaechsten());
     }
-    void fuegeAmAnfangEin(T* element) { fuegeZwischenEin(element, kopf, kopf->gibNaechsten()); }
-    void fuegeAmEndeEin(T* element) { fuegeZwischenEin(element, ende->gibVorherigen(), ende); }
+    virtual void fuegeAmAnfangEin(T* element) { fuegeZwischenEin(element, kopf, kopf->gibNaechsten()); }
+    virtual void fuegeAmEndeEin(T* element) { fuegeZwischenEin(element, ende->gibVorherigen(), ende); }
 
     // Removes the node under the cursor (never the element); the cursor moves to the next node.
-    void loescheAktuelles() {
+    // On a sentinel nothing happens.
+    virtual void loescheAktuelles() {
         if (istSentinel(aktuell)) return;
         Knoten<T>* weg = aktuell;
         verkette(weg->gibVorherigen(), weg->gibNaechsten());
@@ -88,17 +103,20 @@ public:
         --anzahl;
     }
 
-    std::int32_t gibAnzahl() const { return anzahl; }
+    virtual std::int32_t gibAnzahl() const { return anzahl; }
 
-    static void verkette(Knoten<T>* a, Knoten<T>* b) {
+    // A's next node becomes B, B's previous node becomes A.
+    virtual void verkette(Knoten<T>* a, Knoten<T>* b) {
         a->setzeNaechsten(b);
         b->setzeVorherigen(a);
     }
 
-    // Moves every element of `andere` (a different list) to the end of this one.
-    void haengeListeAn(Liste& andere) {
-        if (andere.istLeer() || &andere == this) return;
-        bool cursorAufElement = !istSentinel(andere.aktuell, andere);
+    // Moves every element of `andere` to the end of this one; `andere` is empty afterwards.
+    // This list's cursor stays; a cursor of `andere` on a moved element goes to its `kopf`.
+    // Called with this list itself, nothing happens.
+    virtual void haengeListeAn(Liste& andere) {
+        if (&andere == this || andere.istLeer()) return;
+        bool cursorAufElement = !andere.istSentinel(andere.aktuell);
         anzahl += andere.anzahl;
         verkette(ende->gibVorherigen(), andere.kopf->gibNaechsten());
         verkette(andere.ende->gibVorherigen(), ende);
@@ -109,8 +127,8 @@ public:
 
 private:
     bool istSentinel(const Knoten<T>* k) const { return k == kopf || k == ende; }
-    static bool istSentinel(const Knoten<T>* k, const Liste& l) { return k == l.kopf || k == l.ende; }
 
+    // Links a new node with the element in between P and Q.
     void fuegeZwischenEin(T* element, Knoten<T>* p, Knoten<T>* q) {
         auto* neu = new Knoten<T>(element, p, q);
         p->setzeNaechsten(neu);

@@ -1,13 +1,122 @@
 #include "diagram/mTBildPfad.h"
-// STUB: being written.
-TBildPfad::TBildPfad(TBildZustand* v, TBildZustand* n, const std::string& e, const std::string& a, TBild* b) : von(v), nach(n), bild(b), verbindungsDaten{{e, a}} {}
-void TBildPfad::zeichne() {}
-void TBildPfad::radiere() {}
-void TBildPfad::zeichnePfeil(int, int, int, int) {}
-double TBildPfad::berechneWinkel(int, int, int, int) { return 0; }
-void TBildPfad::fuegeVerbindungHinzu(const std::string&, const std::string&) {}
-void TBildPfad::aendereVerbindung(const TVerbindungsDaten&, const TVerbindungsDaten&) {}
-void TBildPfad::entferneVerbindungen(const TStringArray&) {}
-std::string TBildPfad::gibBeschriftung() const { return {}; }
-void TBildPfad::zeichneGerade() {}
-void TBildPfad::zeichneSchleife() {}
+
+#include "diagram/mTBildZustand.h"
+#include "platform/mTBild.h"
+
+#include <algorithm>
+
+TBildPfad::TBildPfad(TBildZustand* v, TBildZustand* n, const std::string& eingabe, const std::string& ausgabe,
+                     TBild* b)
+    : von(v), nach(n), bild(b), verbindungsDaten{{eingabe, ausgabe}} {}
+
+TGerade TBildPfad::gibGerade() const {
+    return berechneGerade({von->gibX(), von->gibY()}, von->gibRadius(), {nach->gibX(), nach->gibY()},
+                          nach->gibRadius(), versatz);
+}
+
+TSchleife TBildPfad::gibSchleife() const {
+    return berechneSchleife({von->gibX(), von->gibY()}, von->gibRadius(), bild->gibBreite(), bild->gibHoehe());
+}
+
+void TBildPfad::zeichne() {
+    if (!bild || !von || !nach) return;
+    if (von == nach) {
+        zeichneSchleife();
+    } else {
+        zeichneGerade();
+    }
+    // Covers the ends of the line and the part of a loop inside the circle.
+    von->zeichne();
+}
+
+void TBildPfad::radiere() {
+    if (!bild) return;
+    TZeichenflaeche& f = bild->gibZeichenflaeche();
+    f.setzeSchriftFarbe(Qt::white);
+    f.setzeStiftFarbe(Qt::white);
+    zeichne();
+    f.setzeSchriftFarbe(Qt::black);
+    f.setzeStiftFarbe(Qt::black);
+}
+
+void TBildPfad::zeichnePfeil(int x1, int y1, int x2, int y2) {
+    if (!bild) return;
+    TZeichenflaeche& f = bild->gibZeichenflaeche();
+    f.linie(x1, y1, x2, y2);
+    const TPfeilSpitze spitze = berechnePfeilSpitze(x1, y1, x2, y2);
+    f.linie(x2, y2, spitze.links.x, spitze.links.y);
+    f.linie(x2, y2, spitze.rechts.x, spitze.rechts.y);
+}
+
+double TBildPfad::berechneWinkel(int x1, int y1, int x2, int y2) {
+    return richtungsWinkel(x1, y1, x2, y2);
+}
+
+std::string TBildPfad::gibBeschriftung() const {
+    std::string text;
+    for (const TVerbindungsDaten& eintrag : verbindungsDaten) {
+        if (&eintrag != &verbindungsDaten.front()) text += ", ";
+        text += eintrag.eingabe;
+        if (!eintrag.ausgabe.empty()) {
+            text += " | ";
+            text += eintrag.ausgabe;
+        }
+    }
+    return text;
+}
+
+void TBildPfad::zeichneGerade() {
+    TZeichenflaeche& f = bild->gibZeichenflaeche();
+    const TGerade g = gibGerade();
+    zeichnePfeil(g.anfang.x, g.anfang.y, g.ende.x, g.ende.y);
+
+    const std::string text = gibBeschriftung();
+    const int breite = f.textBreite(text);
+    const int hoehe = f.textHoehe(text);
+    const TPunkt m = g.textMitte;
+    if (!text.empty()) {
+        // Clears the line under the label.
+        const QColor stift = f.gibStiftFarbe();
+        f.setzeStiftFarbe(Qt::white);
+        f.rechteck(m.x - breite / 2 - 1, m.y - hoehe / 2 - 1, m.x + breite / 2 + 1, m.y + hoehe / 2 + 1);
+        f.setzeStiftFarbe(stift);
+    }
+    f.textAus(m.x - breite / 2, m.y - hoehe / 2, text);
+}
+
+void TBildPfad::zeichneSchleife() {
+    TZeichenflaeche& f = bild->gibZeichenflaeche();
+    const TSchleife s = gibSchleife();
+    f.ellipse(s.q1.x, s.q1.y, s.q2.x, s.q2.y);
+    zeichnePfeil(s.schaft.x, s.schaft.y, s.p2.x, s.p2.y);
+
+    const std::string text = gibBeschriftung();
+    const TPunkt ecke = schleifenTextEcke(s, f.textBreite(text), f.textHoehe(text));
+    f.textAus(ecke.x, ecke.y, text);
+
+    f.setzeSchriftFarbe(Qt::black);
+    f.setzeStiftFarbe(Qt::black);
+}
+
+void TBildPfad::fuegeVerbindungHinzu(const std::string& eingabe, const std::string& ausgabe) {
+    const bool vorhanden = std::any_of(verbindungsDaten.begin(), verbindungsDaten.end(),
+                                       [&](const TVerbindungsDaten& d) { return d.eingabe == eingabe; });
+    if (vorhanden) return;
+    radiere();
+    verbindungsDaten.push_back({eingabe, ausgabe});
+    zeichne();
+}
+
+void TBildPfad::aendereVerbindung(const TVerbindungsDaten& alt, const TVerbindungsDaten& neu) {
+    const bool belegt = std::any_of(verbindungsDaten.begin(), verbindungsDaten.end(), [&](const TVerbindungsDaten& d) {
+        return !(d == alt) && d.eingabe == neu.eingabe;
+    });
+    if (belegt) return;
+    std::replace(verbindungsDaten.begin(), verbindungsDaten.end(), alt, neu);
+}
+
+void TBildPfad::entferneVerbindungen(const TStringArray& weg) {
+    std::erase_if(verbindungsDaten, [&](const TVerbindungsDaten& d) {
+        return std::find(weg.begin(), weg.end(), d) != weg.end();
+    });
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diagram/mPfadGeometrie.h"
 #include "diagram/mThilfstypen.h"
 
 #include <string>
@@ -42,6 +43,11 @@ public:
     int gibVersatz() const { return versatz; }
     void setzeVersatz(int wert) { versatz = wert; }
     void setzeBild(TBild* neuesBild) { bild = neuesBild; }
+
+    // The geometry that `zeichne` uses: of the line between two different states, and of the
+    // loop of a state (on the picture's size; needs `bild`).
+    TGerade gibGerade() const;
+    TSchleife gibSchleife() const;
 
 private:
     void zeichneGerade();

@@ -1,17 +1,106 @@
 #include "diagram/mTBildZustand.h"
+
 #include "automaton/mTZustand.h"
-// STUB: being written.
-TBildZustand::TBildZustand(int px, int py, TZustand* z, TZeichenflaeche* f, int r) : radius(r), x(px), y(py), zeichenflaeche(f), zustand(z) {}
-TBildZustand::~TBildZustand() = default;
-void TBildZustand::zeichne() {}
-void TBildZustand::zeichneUmriss() {}
-void TBildZustand::radiere() {}
-void TBildZustand::verschiebe(int nx, int ny) { x = nx; y = ny; }
-void TBildZustand::setzeZeichenflaeche(TZeichenflaeche* f) { zeichenflaeche = f; }
-void TBildZustand::setzeAktiv(bool w) { aktiv = w; }
-void TBildZustand::setzeMarkiert(bool w) { markiert = w; }
-void TBildZustand::setzeAkzeptiert(bool w) { if (zustand) zustand->SetzeIstAkzeptiert(w); }
-bool TBildZustand::istAkzeptiert() const { return zustand && zustand->istAkzeptiert(); }
-bool TBildZustand::enthaeltPunkt(int, int) const { return false; }
-bool TBildZustand::istGroesserAls(const TSortierbaresObject* o) const { return istSchluesselGroesser(gibSchluessel(), o->gibSchluessel()); }
-std::string TBildZustand::gibSchluessel() const { return zustand->gibName(); }
+#include "platform/mTZeichenflaeche.h"
+
+#include <cmath>
+
+namespace {
+
+const QColor gelb(255, 255, 0);
+
+}  // namespace
+
+TBildZustand::TBildZustand(int px, int py, TZustand* z, TZeichenflaeche* f, int r)
+    : radius(r), x(px), y(py), zeichenflaeche(f), zustand(z) {
+    zeichne();
+}
+
+TBildZustand::~TBildZustand() {
+    radiere();
+}
+
+void TBildZustand::zeichne() {
+    if (!zeichenflaeche) return;
+    if (aktiv) zeichenflaeche->setzePinselFarbe(gelb);
+    zeichneUmriss();
+    if (aktiv) zeichenflaeche->setzePinselFarbe(Qt::white);
+}
+
+void TBildZustand::zeichneUmriss() {
+    if (!zeichenflaeche) return;
+    TZeichenflaeche& f = *zeichenflaeche;
+    if (markiert) f.setzeStiftBreite(3);
+    f.ellipse(x - radius, y - radius, x + radius, y + radius);
+    const int innen = radius - 4;
+    // A circle too small for a ring inside gets none.
+    if (zustand && zustand->istAkzeptiert() && innen > 0) {
+        f.ellipse(x - innen, y - innen, x + innen, y + innen);
+    }
+    if (zustand) {
+        const std::string& name = zustand->gibName();
+        const int breite = f.textBreite(name);
+        const int hoehe = f.textHoehe(name);
+        f.textAus(x - breite / 2, y - hoehe / 2, name);
+    }
+    if (markiert) f.setzeStiftBreite(1);
+}
+
+void TBildZustand::radiere() {
+    if (!zeichenflaeche) return;
+    zeichenflaeche->setzeStiftFarbe(Qt::white);
+    zeichenflaeche->setzeSchriftFarbe(Qt::white);
+    zeichneUmriss();
+    zeichenflaeche->setzeStiftFarbe(Qt::black);
+    zeichenflaeche->setzeSchriftFarbe(Qt::black);
+}
+
+void TBildZustand::verschiebe(int neuX, int neuY) {
+    radiere();
+    x = neuX;
+    y = neuY;
+    zeichne();
+}
+
+void TBildZustand::setzeZeichenflaeche(TZeichenflaeche* flaeche) {
+    zeichenflaeche = flaeche;
+}
+
+void TBildZustand::setzeAktiv(bool wert) {
+    radiere();
+    aktiv = wert;
+    zeichne();
+}
+
+void TBildZustand::setzeMarkiert(bool wert) {
+    radiere();
+    markiert = wert;
+    zeichne();
+}
+
+void TBildZustand::setzeAkzeptiert(bool wert) {
+    if (!zustand) return;
+    radiere();
+    zustand->SetzeIstAkzeptiert(wert);
+    zeichne();
+}
+
+bool TBildZustand::istAkzeptiert() const {
+    return zustand && zustand->istAkzeptiert();
+}
+
+bool TBildZustand::enthaeltPunkt(int px, int py) const {
+    // Squared in floating point, exactly for every distance on a picture: far points must not
+    // wrap around into the circle as 32-bit squares would.
+    const double dx = double(x) - double(px);
+    const double dy = double(y) - double(py);
+    return std::sqrt(dx * dx + dy * dy) < double(radius);
+}
+
+bool TBildZustand::istGroesserAls(const TSortierbaresObject* anderes) const {
+    return istSchluesselGroesser(gibSchluessel(), anderes->gibSchluessel());
+}
+
+std::string TBildZustand::gibSchluessel() const {
+    return zustand ? zustand->gibName() : std::string();
+}

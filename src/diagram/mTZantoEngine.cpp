@@ -1,18 +1,239 @@
 #include "diagram/mTZantoEngine.h"
-// STUB: being written.
-TZantoEngine::TZantoEngine(TBild* b, int r, TOptionenSpeicher* o, TMeldungen* m) : radius(r), bild(b), optionen(o), meldungen(m) {}
-TZantoEngine::~TZantoEngine() = default;
-void TZantoEngine::beginneZiehen() { modus = modusZiehen; }
-void TZantoEngine::setzeTyp(std::uint8_t t) { typ = t; }
-std::uint8_t TZantoEngine::gibTyp() const { return typ; }
-const std::vector<std::string>& TZantoEngine::gibAusgaben() const { return ausgaben; }
-const std::vector<std::string>& TZantoEngine::gibEingaben() const { return eingaben; }
-bool TZantoEngine::hatFehlerZustand() const { return fehlerZustand != nullptr; }
-bool TZantoEngine::wirdBearbeitet() const { return bearbeitung; }
-std::string TZantoEngine::gibMarkiertenNamen() const { return {}; }
-void TZantoEngine::leereDokument() {}
-TBildZustand* TZantoEngine::findeZustandBei(int, int) { return nullptr; }
-TBildZustand* TZantoEngine::findeBildZustand(const TZustand*) { return nullptr; }
-void TZantoEngine::zerstoereDokument() {}
-void TZantoEngine::verbindeMaus(TBild*) {}
-bool TZantoEngine::zeigeHinweise() const { return false; }
+
+#include "automaton/mTDEA.h"
+#include "automaton/mTZustand.h"
+#include "diagram/mTBildPfad.h"
+#include "diagram/mTBildZustand.h"
+#include "files/mTOptionenSpeicher.h"
+#include "platform/mTMeldungen.h"
+
+#include <QColor>
+
+namespace {
+
+// The three pointer hooks the engine puts on its image. They are types of their own so that
+// the engine can recognise its own hooks again when it lets go of an image.
+struct HakenGedrueckt {
+    TZantoEngine* engine;
+    void operator()(TBild* sender, TMausTaste taste, TShiftZustand shift, int x, int y) const {
+        engine->mausGedrueckt(sender, taste, shift, x, y);
+    }
+};
+
+struct HakenBewegt {
+    TZantoEngine* engine;
+    void operator()(TBild* sender, TShiftZustand shift, int x, int y) const {
+        engine->mausBewegt(sender, shift, x, y);
+    }
+};
+
+struct HakenLosgelassen {
+    TZantoEngine* engine;
+    void operator()(TBild* sender, TMausTaste taste, TShiftZustand shift, int x, int y) const {
+        engine->mausLosgelassen(sender, taste, shift, x, y);
+    }
+};
+
+template <typename Haken, typename Funktion>
+bool fuehrtZu(const Funktion& funktion, const TZantoEngine* engine) {
+    const Haken* haken = funktion.template target<Haken>();
+    return haken != nullptr && haken->engine == engine;
+}
+
+} // namespace
+
+TZantoEngine::TZantoEngine(TBild* b, int r, TOptionenSpeicher* o, TMeldungen* m)
+    : radius(r), bild(b), optionen(o), meldungen(m) {
+    verbindeMaus(bild);
+    typ = typDEA;
+    leereDokument();
+}
+
+TZantoEngine::~TZantoEngine() {
+    zerstoereDokument();
+    trenneMaus(bild);
+}
+
+void TZantoEngine::verbindeMaus(TBild* ziel) {
+    if (ziel == nullptr)
+        return;
+    ziel->beiMausGedrueckt = HakenGedrueckt{this};
+    ziel->beiMausBewegt = HakenBewegt{this};
+    ziel->beiMausLosgelassen = HakenLosgelassen{this};
+}
+
+void TZantoEngine::trenneMaus(TBild* ziel) {
+    if (ziel == nullptr)
+        return;
+    if (fuehrtZu<HakenGedrueckt>(ziel->beiMausGedrueckt, this))
+        ziel->beiMausGedrueckt = nullptr;
+    if (fuehrtZu<HakenBewegt>(ziel->beiMausBewegt, this))
+        ziel->beiMausBewegt = nullptr;
+    if (fuehrtZu<HakenLosgelassen>(ziel->beiMausLosgelassen, this))
+        ziel->beiMausLosgelassen = nullptr;
+}
+
+void TZantoEngine::zerstoereDokument() {
+    loescheGezogeneVerbindungen();
+
+    // The runner and the connections refer to the states, so they go first.
+    delete automat;
+    automat = nullptr;
+
+    verbindungen.zumAnfang();
+    while (!verbindungen.istHinterEnde()) {
+        TBildPfad* pfad = verbindungen.gibAktuelles();
+        verbindungen.loescheAktuelles();
+        delete pfad;
+    }
+
+    zustaende.zumAnfang();
+    while (!zustaende.istHinterEnde()) {
+        TBildZustand* bz = zustaende.gibAktuelles();
+        zustaende.loescheAktuelles();
+        TZustand* z = bz->gibZustand();
+        delete bz; // erases its circle, reading the name from its TZustand
+        delete z;
+    }
+
+    delete wartenderZustand;
+    wartenderZustand = nullptr;
+
+    aktuellerBildZustand = nullptr;
+    fehlerZustand = nullptr;
+    markierterZustand = nullptr;
+    startZustand = nullptr;
+}
+
+void TZantoEngine::leereDokument() {
+    zerstoereDokument();
+    modus = modusNormal;
+    bearbeitung = true;
+
+    TZeichenflaeche& flaeche = bild->gibZeichenflaeche();
+    flaeche.setzeStiftFarbe(Qt::black);
+    flaeche.setzePinselFarbe(Qt::white);
+    flaeche.setzeSchriftFett(true);
+    flaeche.setzeSchriftGroesse(10);
+    leereBild();
+}
+
+void TZantoEngine::beginneZiehen() {
+    modus = modusZiehen;
+}
+
+void TZantoEngine::setzeTyp(std::uint8_t t) {
+    typ = t;
+}
+
+std::uint8_t TZantoEngine::gibTyp() const {
+    return typ;
+}
+
+const std::vector<std::string>& TZantoEngine::gibAusgaben() const {
+    return ausgaben;
+}
+
+const std::vector<std::string>& TZantoEngine::gibEingaben() const {
+    return eingaben;
+}
+
+bool TZantoEngine::hatFehlerZustand() const {
+    return fehlerZustand != nullptr;
+}
+
+bool TZantoEngine::wirdBearbeitet() const {
+    return bearbeitung;
+}
+
+std::string TZantoEngine::gibMarkiertenNamen() const {
+    if (markierterZustand == nullptr || markierterZustand->gibZustand() == nullptr)
+        return {};
+    return markierterZustand->gibZustand()->gibName();
+}
+
+TBildZustand* TZantoEngine::findeZustandBei(int x, int y) {
+    zustaende.zumAnfang();
+    while (!zustaende.istHinterEnde()) {
+        TBildZustand* bz = zustaende.gibAktuelles();
+        if (bz->enthaeltPunkt(x, y))
+            return bz;
+        zustaende.vor();
+    }
+    return nullptr;
+}
+
+TBildZustand* TZantoEngine::findeBildZustand(const TZustand* zustand) {
+    zustaende.zumAnfang();
+    while (!zustaende.istHinterEnde()) {
+        TBildZustand* bz = zustaende.gibAktuelles();
+        if (bz->gibZustand() == zustand)
+            return bz;
+        zustaende.vor();
+    }
+    return nullptr;
+}
+
+TBildZustand* TZantoEngine::findeZustandNamens(const std::string& name, const TBildZustand* ausser) {
+    zustaende.zumAnfang();
+    while (!zustaende.istHinterEnde()) {
+        TBildZustand* bz = zustaende.gibAktuelles();
+        if (bz != ausser && bz->gibZustand() != nullptr && bz->gibZustand()->gibName() == name)
+            return bz;
+        zustaende.vor();
+    }
+    return nullptr;
+}
+
+TBildPfad* TZantoEngine::findeVerbindung(const TBildZustand* von, const TBildZustand* nach) {
+    verbindungen.zumAnfang();
+    while (!verbindungen.istHinterEnde()) {
+        TBildPfad* pfad = verbindungen.gibAktuelles();
+        if (pfad->gibVon() == von && pfad->gibNach() == nach)
+            return pfad;
+        verbindungen.vor();
+    }
+    return nullptr;
+}
+
+void TZantoEngine::loescheGezogeneVerbindungen() {
+    delete gezogeneVerbindungen;
+    gezogeneVerbindungen = nullptr;
+}
+
+void TZantoEngine::zerstoereVerbindung(TBildPfad* pfad) {
+    entferneAusListe(pfad, verbindungen);
+    if (gezogeneVerbindungen != nullptr)
+        entferneAusListe(pfad, *gezogeneVerbindungen);
+    delete pfad;
+}
+
+bool TZantoEngine::zeigeHinweise() const {
+    return optionen != nullptr && optionen->gibHinweisNachrichtenAnzeigen();
+}
+
+int TZantoEngine::gibNeuzeichnenModus() const {
+    if (optionen == nullptr)
+        return 0;
+    int wert = optionen->gibNeuzeichnenModus();
+    return (wert == 1 || wert == 2) ? wert : 0;
+}
+
+bool TZantoEngine::zeichnePfeileZumFehlerZustand() const {
+    return optionen != nullptr && optionen->gibZeichnePfeileZumFehlerZustand();
+}
+
+void TZantoEngine::warne(const std::string& text) {
+    if (meldungen != nullptr)
+        meldungen->warnung(text);
+}
+
+void TZantoEngine::weiseHin(const std::string& text) {
+    if (meldungen != nullptr && zeigeHinweise())
+        meldungen->hinweis(text);
+}
+
+void TZantoEngine::meldeMarkierung() {
+    if (markierungGeaendert)
+        markierungGeaendert(gibMarkiertenNamen());
+}

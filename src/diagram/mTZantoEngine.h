@@ -43,14 +43,18 @@ public:
     static constexpr std::uint8_t typDEA = 1;
 
     // Hooks the image's pointer events, sets the kind to DEA and starts an empty document.
-    // `meldungen` shows the warnings, hints and questions; none of the three is owned.
+    // `meldungen` shows the warnings, hints and questions; none of the three is owned, and the
+    // image must outlive the engine (the drawn states erase themselves when they go).
     TZantoEngine(TBild* bild, int radius, TOptionenSpeicher* optionen, TMeldungen* meldungen);
+    // Releases the whole document and unhooks the image's pointer events that still lead here.
     virtual ~TZantoEngine();
 
     TZantoEngine(const TZantoEngine&) = delete;
     TZantoEngine& operator=(const TZantoEngine&) = delete;
 
     // --- events, answered by the window ------------------------------------------------------
+    // An event left unset counts as a cancelled dialog (or, for markierungGeaendert, as nobody
+    // listening).
     // Export kind (0 class, 1 parameters); fills the file name, left empty when the user gave up.
     std::function<int(std::string& datei)> frageExportart;
     // The entries the user picked; empty when cancelled.
@@ -89,8 +93,7 @@ public:
     void leereDokument();
     TBildZustand* findeZustandBei(int x, int y);
     TBildZustand* findeBildZustand(const TZustand* zustand);
-    template <typename T>
-    static void entferneAusListe(T* objekt, Liste<T>& liste);
+    template <typename T> static void entferneAusListe(T* objekt, Liste<T>& liste);
 
     // --- rendering -----------------------------------------------------------------------------
     void zeichneAlles();
@@ -137,7 +140,31 @@ private:
     // Destroys every drawn state, its TZustand, every connection, the runner and the waiting state.
     void zerstoereDokument();
     void verbindeMaus(TBild* ziel);
+    // Clears the pointer hooks of `ziel` that lead to this engine; others stay.
+    void trenneMaus(TBild* ziel);
     bool zeigeHinweise() const;
+    // The redraw mode while dragging; a value other than 1 or 2 counts as 0.
+    int gibNeuzeichnenModus() const;
+    bool zeichnePfeileZumFehlerZustand() const;
+    void warne(const std::string& text);
+    void weiseHin(const std::string& text);
+    void meldeMarkierung();
+    // Drops the list of the connections moved along with a dragged state (not the connections).
+    void loescheGezogeneVerbindungen();
+    // Takes a connection out of the document (both lists) and destroys it.
+    void zerstoereVerbindung(TBildPfad* pfad);
+    // The first drawn state other than `ausser` whose name is `name`, or none.
+    TBildZustand* findeZustandNamens(const std::string& name, const TBildZustand* ausser);
+    // The first connection from `von` to `nach`, or none.
+    TBildPfad* findeVerbindung(const TBildZustand* von, const TBildZustand* nach);
+    void zeichneStartpfeil();
+    // The pointer press in each of the two-click modes.
+    void setzeWartendenZustand(int x, int y);
+    void vollendeVerbindungErstellen(TBildZustand* vorher, TBildZustand* treffer);
+    void vollendeVerbindungLoeschen(TBildZustand* vorher, TBildZustand* treffer);
+    void vollendeVerbindungBearbeiten(TBildZustand* vorher, TBildZustand* treffer);
+    // The entries of `pfad` the user means: the only one, or those picked from several.
+    TStringArray waehleEintraege(const TBildPfad* pfad);
 
     bool bearbeitung = true;
     int radius;
@@ -159,8 +186,7 @@ private:
     TZustand* wartenderZustand = nullptr;
 };
 
-template <typename T>
-void TZantoEngine::entferneAusListe(T* objekt, Liste<T>& liste) {
+template <typename T> void TZantoEngine::entferneAusListe(T* objekt, Liste<T>& liste) {
     liste.zumAnfang();
     while (!liste.istHinterEnde()) {
         if (liste.gibAktuelles() == objekt)

@@ -1,11 +1,210 @@
+// The editing commands of the engine, triggered by the buttons of the editing panel. The state
+// commands act on the marked state; creating a state and the three connection commands only
+// set the interaction mode, and the next pointer press completes them.
 #include "diagram/mTZantoEngine.h"
-// STUB: being written.
-void TZantoEngine::erstelleZustand(const std::string&) {}
-void TZantoEngine::setzeMarkiertenAlsStart() {}
-void TZantoEngine::wechsleAkzeptiertheit() {}
-void TZantoEngine::benenneMarkiertenUm() {}
-void TZantoEngine::loescheMarkierten() {}
-void TZantoEngine::beginneVerbindungErstellen() {}
-void TZantoEngine::beginneVerbindungLoeschen() {}
-void TZantoEngine::beginneVerbindungBearbeiten() {}
-void TZantoEngine::schalteFehlerZustand(bool) {}
+
+#include "automaton/mTZustand.h"
+#include "diagram/mTBildPfad.h"
+#include "diagram/mTBildZustand.h"
+#include "files/mDateiTexte.h"
+#include "platform/mTextHilfen.h"
+
+namespace {
+
+const char* const nameVorhanden = "Ein Zustand mit diesem Namen ist bereits vorhanden.";
+
+} // namespace
+
+void TZantoEngine::erstelleZustand(const std::string& name) {
+    if (name.empty()) {
+        warne(w1252("Sie müssen einen Namen für den neuen Zustand eingeben."));
+        return;
+    }
+    const std::string unzulaessig = pruefeZustandsname(name);
+    if (!unzulaessig.empty()) {
+        warne(unzulaessig);
+        return;
+    }
+    if (findeZustandNamens(name, nullptr) != nullptr) {
+        warne(w1252(nameVorhanden));
+        return;
+    }
+
+    modus = modusZustandSetzen;
+    delete wartenderZustand;
+    wartenderZustand = new TZustand(name);
+
+    weiseHin(w1252("Ein neuer Zustand mit dem Namen: ") + name + w1252(" wurde erstellt.") + "\r\n" +
+             w1252("Bitte klicken sie nun an die Stelle wo er erscheinen soll."));
+}
+
+void TZantoEngine::setzeMarkiertenAlsStart() {
+    if (markierterZustand == nullptr) {
+        warne(w1252("Sie müssen zuerst den Zustand anklicken der als Startzustand festgelegt werden soll."));
+        return;
+    }
+    if (markierterZustand == fehlerZustand) {
+        warne(w1252("Der Fehlerzustand kann nicht der Startzustand sein!"));
+        return;
+    }
+    if (markierterZustand == startZustand)
+        return;
+    startZustand = markierterZustand;
+    zeichneAlles();
+}
+
+void TZantoEngine::wechsleAkzeptiertheit() {
+    if (markierterZustand == nullptr) {
+        warne(w1252("Sie müssen zuerst den Zustand anklicken dessen Akzeptiertheit gewechselt werden soll."));
+        return;
+    }
+    if (markierterZustand == fehlerZustand) {
+        warne(w1252("Der Fehlerzustand kann nicht Akzeptiert sein!"));
+        return;
+    }
+    markierterZustand->setzeAkzeptiert(!markierterZustand->istAkzeptiert());
+}
+
+void TZantoEngine::benenneMarkiertenUm() {
+    if (markierterZustand == nullptr) {
+        warne(w1252("Sie müssen zuerst den Zustand anklicken der Umbenannt werden soll."));
+        return;
+    }
+    if (markierterZustand == fehlerZustand) {
+        warne(w1252("Der Fehlerzustand kann nicht umbenannt werden!"));
+        return;
+    }
+    if (!frageNamen)
+        return;
+    const std::string neuerName = frageNamen(markierterZustand->gibZustand()->gibName());
+    if (neuerName.empty())
+        return;
+
+    const std::string unzulaessig = pruefeZustandsname(neuerName);
+    if (!unzulaessig.empty()) {
+        warne(unzulaessig);
+        return;
+    }
+    // Files identify states by name: no two drawn states may share one.
+    if (findeZustandNamens(neuerName, markierterZustand) != nullptr) {
+        warne(w1252(nameVorhanden));
+        return;
+    }
+
+    markierterZustand->radiere();
+    markierterZustand->gibZustand()->setzeName(neuerName);
+    markierterZustand->zeichne();
+}
+
+void TZantoEngine::loescheMarkierten() {
+    if (markierterZustand == nullptr) {
+        warne(w1252("Sie müssen zuerst den Zustand anklicken der gelöscht werden soll."));
+        return;
+    }
+    if (markierterZustand == fehlerZustand) {
+        schalteFehlerZustand(false);
+        return;
+    }
+
+    // The runner and the transition entries refer to the state: a run ends before it goes.
+    if (automat != nullptr) {
+        beendeSimulation();
+        bearbeitung = true;
+    }
+
+    TBildZustand* weg = markierterZustand;
+    verbindungen.zumAnfang();
+    while (!verbindungen.istHinterEnde()) {
+        TBildPfad* pfad = verbindungen.gibAktuelles();
+        if (pfad->gibVon() == weg || pfad->gibNach() == weg) {
+            pfad->radiere();
+            verbindungen.loescheAktuelles();
+            if (gezogeneVerbindungen != nullptr)
+                entferneAusListe(pfad, *gezogeneVerbindungen);
+            delete pfad;
+        } else {
+            verbindungen.vor();
+        }
+    }
+
+    entferneAusListe(weg, zustaende);
+    if (startZustand == weg)
+        startZustand = nullptr;
+    if (aktuellerBildZustand == weg)
+        aktuellerBildZustand = nullptr;
+
+    TZustand* z = weg->gibZustand();
+    delete weg;
+    delete z;
+    markierterZustand = nullptr;
+
+    meldeMarkierung();
+    zeichneAlles();
+}
+
+void TZantoEngine::beginneVerbindungErstellen() {
+    if (markierterZustand == nullptr) {
+        warne(w1252("Sie müssen zuerst den Zustand anklicken von dem die Verbindung ausgehen soll."));
+        return;
+    }
+    if (markierterZustand == fehlerZustand) {
+        warne(w1252("Vom Fehlerzustand können keine Verbindungen ausgehen!"));
+        return;
+    }
+    modus = modusVerbindungErstellen;
+    weiseHin(w1252("Klicken sie bitte nun den Zustand an der mit dem Zustand ") +
+             markierterZustand->gibZustand()->gibName() + w1252(" verbunden werden soll."));
+}
+
+void TZantoEngine::beginneVerbindungLoeschen() {
+    if (markierterZustand == nullptr) {
+        warne(w1252("Sie müssen zuerst den Zustand anklicken von dem die Verbindung ausgeht."));
+        return;
+    }
+    if (markierterZustand == fehlerZustand) {
+        warne(w1252("Vom Fehlerzustand können keine Verbindungen ausgehen!"));
+        return;
+    }
+    modus = modusVerbindungLoeschen;
+    weiseHin(w1252("Klicken sie bitte nun den Zustand an auf den die zu löschende Verbindung zeigt."));
+}
+
+void TZantoEngine::beginneVerbindungBearbeiten() {
+    if (markierterZustand == nullptr) {
+        warne(w1252("Sie müssen zuerst den Zustand anklicken von dem die Verbindung ausgeht."));
+        return;
+    }
+    if (markierterZustand == fehlerZustand) {
+        warne(w1252("Vom Fehlerzustand können keine Verbindungen ausgehen!"));
+        return;
+    }
+    modus = modusVerbindungBearbeiten;
+    weiseHin(w1252("Klicken sie bitte nun den Zustand an auf den die zu bearbeitende Verbindung zeigt."));
+}
+
+void TZantoEngine::schalteFehlerZustand(bool an) {
+    if (an && fehlerZustand == nullptr) {
+        // Placed by the picture's size at this moment; a later resize does not move it.
+        auto* z = new TZustand("F");
+        fehlerZustand = new TBildZustand(bild->gibBreite() - radius - 3, bild->gibHoehe() - radius - 3, z,
+                                         &bild->gibZeichenflaeche(), radius);
+        zustaende.fuegeAmEndeEin(fehlerZustand);
+    } else if (!an && fehlerZustand != nullptr) {
+        // The runner may stand in the error state: a run ends before it goes.
+        if (automat != nullptr) {
+            beendeSimulation();
+            bearbeitung = true;
+        }
+        if (markierterZustand == fehlerZustand)
+            markierterZustand = nullptr;
+        if (aktuellerBildZustand == fehlerZustand)
+            aktuellerBildZustand = nullptr;
+        TBildZustand* weg = fehlerZustand;
+        fehlerZustand = nullptr;
+        entferneAusListe(weg, zustaende);
+        TZustand* z = weg->gibZustand();
+        delete weg;
+        delete z;
+    }
+    zeichneAlles();
+}

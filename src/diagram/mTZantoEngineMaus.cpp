@@ -1,5 +1,221 @@
+// The pointer on the picture: a press marks the state under it and completes a pending
+// two-click command or starts a drag; moving drags the marked state; releasing ends the drag.
 #include "diagram/mTZantoEngine.h"
-// STUB: being written.
-void TZantoEngine::mausGedrueckt(TBild*, TMausTaste, TShiftZustand, int, int) {}
-void TZantoEngine::mausBewegt(TBild*, TShiftZustand, int, int) {}
-void TZantoEngine::mausLosgelassen(TBild*, TMausTaste, TShiftZustand, int, int) {}
+
+#include "automaton/mTZustand.h"
+#include "diagram/mTBildPfad.h"
+#include "diagram/mTBildZustand.h"
+#include "files/mDateiTexte.h"
+#include "platform/mTextHilfen.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const keineVerbindung = "Zwischen gewählten Zuständen besteht keine Verbindung!";
+
+// The warning for a label entry the file cannot carry, or empty.
+std::string pruefeEintrag(const TVerbindungsDaten& eintrag) {
+    std::string warnung = pruefeEingabe(eintrag.eingabe);
+    if (warnung.empty())
+        warnung = pruefeAusgabe(eintrag.ausgabe);
+    return warnung;
+}
+
+} // namespace
+
+void TZantoEngine::mausGedrueckt(TBild*, TMausTaste, TShiftZustand, int x, int y) {
+    TBildZustand* vorher = markierterZustand;
+    TBildZustand* treffer = findeZustandBei(x, y);
+    markierterZustand = treffer;
+
+    switch (modus) {
+    case modusZustandSetzen:
+        setzeWartendenZustand(x, y);
+        break;
+    case modusNormal:
+        if (treffer != nullptr) {
+            modus = modusZiehen;
+            if (gibNeuzeichnenModus() == 1) {
+                loescheGezogeneVerbindungen();
+                gezogeneVerbindungen = new Liste<TBildPfad>;
+                verbindungen.zumAnfang();
+                while (!verbindungen.istHinterEnde()) {
+                    TBildPfad* pfad = verbindungen.gibAktuelles();
+                    if (pfad->gibVon() == treffer || pfad->gibNach() == treffer)
+                        gezogeneVerbindungen->fuegeAmEndeEin(pfad);
+                    verbindungen.vor();
+                }
+            }
+        }
+        break;
+    case modusZiehen:
+        break;
+    case modusVerbindungErstellen:
+        if (treffer == nullptr || treffer == fehlerZustand) {
+            // A miss keeps the source marked and the command waiting.
+            markierterZustand = vorher;
+        } else {
+            vollendeVerbindungErstellen(vorher, treffer);
+        }
+        break;
+    case modusVerbindungLoeschen:
+        if (treffer != nullptr && treffer != fehlerZustand)
+            vollendeVerbindungLoeschen(vorher, treffer);
+        modus = modusNormal;
+        break;
+    case modusVerbindungBearbeiten:
+        if (treffer != nullptr && treffer != fehlerZustand)
+            vollendeVerbindungBearbeiten(vorher, treffer);
+        modus = modusNormal;
+        zeichneAlles();
+        break;
+    default:
+        break;
+    }
+
+    if (markierterZustand != vorher) {
+        if (vorher != nullptr)
+            vorher->setzeMarkiert(false);
+        if (markierterZustand != nullptr)
+            markierterZustand->setzeMarkiert(true);
+    }
+    meldeMarkierung();
+}
+
+void TZantoEngine::setzeWartendenZustand(int x, int y) {
+    modus = modusNormal;
+    if (wartenderZustand == nullptr)
+        return;
+    auto* neu = new TBildZustand(x, y, wartenderZustand, &bild->gibZeichenflaeche(), radius);
+    wartenderZustand = nullptr;
+    zustaende.fuegeAmEndeEin(neu);
+    markierterZustand = neu;
+    if (fehlerZustand != nullptr)
+        zeichneAlles();
+}
+
+void TZantoEngine::vollendeVerbindungErstellen(TBildZustand* vorher, TBildZustand* treffer) {
+    modus = modusNormal;
+    // The source was deleted after the command began: nothing to connect.
+    if (vorher == nullptr)
+        return;
+
+    const TVerbindungsDaten daten =
+        frageVerbindungsdaten ? frageVerbindungsdaten("", "", typ == typDEA) : TVerbindungsDaten{};
+    if (daten.eingabe.empty())
+        return;
+    const std::string unzulaessig = pruefeEintrag(daten);
+    if (!unzulaessig.empty()) {
+        warne(unzulaessig);
+        return;
+    }
+
+    auto* neu = new TBildPfad(vorher, treffer, daten.eingabe, daten.ausgabe, bild);
+    verbindungen.zumAnfang();
+    while (!verbindungen.istHinterEnde()) {
+        TBildPfad* pfad = verbindungen.gibAktuelles();
+        if (pfad->gibVon() == vorher && pfad->gibNach() == treffer) {
+            // Further labels between the same pair go into the one connection.
+            pfad->fuegeVerbindungHinzu(daten.eingabe, daten.ausgabe);
+            delete neu;
+            neu = nullptr;
+        } else if (neu != nullptr && pfad->gibVon() == treffer && pfad->gibNach() == vorher) {
+            // An opposite pair runs on two parallel lines.
+            pfad->radiere();
+            pfad->setzeVersatz(1);
+            pfad->zeichne();
+            neu->setzeVersatz(1);
+        }
+        verbindungen.vor();
+    }
+    if (neu != nullptr) {
+        verbindungen.fuegeAmEndeEin(neu);
+        neu->zeichne();
+    }
+    if (fehlerZustand != nullptr)
+        zeichneAlles();
+}
+
+TStringArray TZantoEngine::waehleEintraege(const TBildPfad* pfad) {
+    TStringArray alle = pfad->gibVerbindungen();
+    if (alle.size() == 1)
+        return alle;
+    return waehleVerbindungen ? waehleVerbindungen(alle) : TStringArray{};
+}
+
+void TZantoEngine::vollendeVerbindungLoeschen(TBildZustand* vorher, TBildZustand* treffer) {
+    TBildPfad* pfad = findeVerbindung(vorher, treffer);
+    if (pfad == nullptr) {
+        warne(w1252(keineVerbindung));
+        return;
+    }
+    const TStringArray alle = pfad->gibVerbindungen();
+    const TStringArray auswahl = waehleEintraege(pfad);
+    const bool alleGewaehlt = std::all_of(alle.begin(), alle.end(), [&](const TVerbindungsDaten& e) {
+        return std::find(auswahl.begin(), auswahl.end(), e) != auswahl.end();
+    });
+    if (alleGewaehlt) {
+        zerstoereVerbindung(pfad);
+        if (TBildPfad* gegen = findeVerbindung(treffer, vorher))
+            gegen->setzeVersatz(0);
+    } else {
+        pfad->entferneVerbindungen(auswahl);
+    }
+    zeichneAlles();
+}
+
+void TZantoEngine::vollendeVerbindungBearbeiten(TBildZustand* vorher, TBildZustand* treffer) {
+    TBildPfad* pfad = findeVerbindung(vorher, treffer);
+    if (pfad == nullptr) {
+        warne(w1252(keineVerbindung));
+        return;
+    }
+    for (const TVerbindungsDaten& eintrag : waehleEintraege(pfad)) {
+        if (!frageVerbindungsdaten)
+            break;
+        const TVerbindungsDaten neu = frageVerbindungsdaten(eintrag.eingabe, eintrag.ausgabe, typ == typDEA);
+        if (neu.eingabe.empty())
+            continue;
+        const std::string unzulaessig = pruefeEintrag(neu);
+        if (!unzulaessig.empty()) {
+            warne(unzulaessig);
+            continue;
+        }
+        pfad->aendereVerbindung(eintrag, neu);
+    }
+}
+
+void TZantoEngine::mausBewegt(TBild*, TShiftZustand, int x, int y) {
+    if (x <= 0 || x >= bild->gibBreite() || y <= 0 || y >= bild->gibHoehe())
+        return;
+    if (modus != modusZiehen || markierterZustand == nullptr)
+        return;
+
+    const int neuzeichnen = gibNeuzeichnenModus();
+    if (neuzeichnen == 1 && gezogeneVerbindungen != nullptr) {
+        gezogeneVerbindungen->zumAnfang();
+        while (!gezogeneVerbindungen->istHinterEnde()) {
+            gezogeneVerbindungen->gibAktuelles()->radiere();
+            gezogeneVerbindungen->vor();
+        }
+    }
+    markierterZustand->verschiebe(x, y);
+    if (neuzeichnen == 1 && gezogeneVerbindungen != nullptr) {
+        gezogeneVerbindungen->zumAnfang();
+        while (!gezogeneVerbindungen->istHinterEnde()) {
+            gezogeneVerbindungen->gibAktuelles()->zeichne();
+            gezogeneVerbindungen->vor();
+        }
+    }
+    if (neuzeichnen == 2)
+        zeichneAlles();
+}
+
+void TZantoEngine::mausLosgelassen(TBild*, TMausTaste, TShiftZustand, int, int) {
+    if (modus != modusZiehen)
+        return;
+    modus = modusNormal;
+    loescheGezogeneVerbindungen();
+    zeichneAlles();
+}

@@ -1,8 +1,105 @@
+// Running the automaton: the transition entries are built from the connections at the start
+// of a run and dropped at its end; each step records input and output and moves the highlight.
 #include "diagram/mTZantoEngine.h"
-// STUB: being written.
-void TZantoEngine::wechsleModus() {}
-bool TZantoEngine::starteSimulation() { return false; }
-void TZantoEngine::beendeSimulation() {}
-void TZantoEngine::verarbeiteSymbol(const std::string&) {}
-void TZantoEngine::setzeZurueck() {}
-void TZantoEngine::zeigeAktuellenZustand() {}
+
+#include "automaton/mTDEA.h"
+#include "automaton/mTZustand.h"
+#include "diagram/mTBildPfad.h"
+#include "diagram/mTBildZustand.h"
+#include "platform/mTextHilfen.h"
+
+void TZantoEngine::wechsleModus() {
+    if (bearbeitung) {
+        if (starteSimulation())
+            bearbeitung = false;
+    } else {
+        beendeSimulation();
+        bearbeitung = true;
+    }
+}
+
+bool TZantoEngine::starteSimulation() {
+    if (startZustand == nullptr || verbindungen.istLeer() || zustaende.istLeer()) {
+        warne(w1252("Sie müssen zuerst den Startzustand festlegen."));
+        return false;
+    }
+    // A run that is still going is ended first, and the entries are built from nothing.
+    beendeSimulation();
+    zustaende.zumAnfang();
+    while (!zustaende.istHinterEnde()) {
+        zustaende.gibAktuelles()->gibZustand()->loescheEingaben();
+        zustaende.vor();
+    }
+
+    // Connection order decides: the first entry for an input stays in effect.
+    verbindungen.zumAnfang();
+    while (!verbindungen.istHinterEnde()) {
+        const TBildPfad* pfad = verbindungen.gibAktuelles();
+        TZustand* von = pfad->gibVon()->gibZustand();
+        TZustand* nach = pfad->gibNach()->gibZustand();
+        for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen())
+            von->FuegeEingabeHinzu(eintrag.eingabe, nach, eintrag.ausgabe);
+        verbindungen.vor();
+    }
+
+    automat = new TDEA(startZustand->gibZustand());
+    if (fehlerZustand != nullptr)
+        automat->setzeFehlerZustand(fehlerZustand->gibZustand());
+
+    modus = modusNormal;
+    loescheGezogeneVerbindungen();
+    setzeZurueck();
+    return true;
+}
+
+void TZantoEngine::beendeSimulation() {
+    if (automat == nullptr)
+        return;
+    delete automat;
+    automat = nullptr;
+    ausgaben.clear();
+    eingaben.clear();
+
+    zustaende.zumAnfang();
+    while (!zustaende.istHinterEnde()) {
+        zustaende.gibAktuelles()->gibZustand()->loescheEingaben();
+        zustaende.vor();
+    }
+
+    if (aktuellerBildZustand != nullptr) {
+        aktuellerBildZustand->setzeAktiv(false);
+        aktuellerBildZustand = nullptr;
+    }
+}
+
+void TZantoEngine::verarbeiteSymbol(const std::string& eingabe) {
+    if (automat == nullptr)
+        return;
+    const std::string ausgabe = automat->verarbeiteEingabe(eingabe);
+    ausgaben.push_back(ausgabe);
+    eingaben.push_back(eingabe);
+    zeigeAktuellenZustand();
+}
+
+void TZantoEngine::setzeZurueck() {
+    if (automat == nullptr)
+        return;
+    automat->setzeZurueck();
+    ausgaben.clear();
+    eingaben.clear();
+    zeigeAktuellenZustand();
+}
+
+void TZantoEngine::zeigeAktuellenZustand() {
+    if (automat == nullptr)
+        return;
+    TZustand* aktuell = automat->gibAktuellenZustand();
+    if (aktuellerBildZustand != nullptr && aktuellerBildZustand->gibZustand() == aktuell)
+        return;
+
+    if (aktuellerBildZustand != nullptr)
+        aktuellerBildZustand->setzeAktiv(false);
+    aktuellerBildZustand = findeBildZustand(aktuell);
+    if (aktuellerBildZustand != nullptr)
+        aktuellerBildZustand->setzeAktiv(true);
+}

@@ -1,5 +1,333 @@
+// Reading and writing .ea files: the current layout (version "2.0") is written and read, the
+// older layout without a version is read only. Windows-1252 throughout: the section "Zustände"
+// has the byte E4, the separator between source and target of a connection is the byte BA.
 #include "diagram/mTZantoEngine.h"
-// STUB: being written.
-bool TZantoEngine::speichere(const std::string&, bool) { return false; }
-bool TZantoEngine::lade(const std::string&) { return false; }
-bool TZantoEngine::ladeAltesFormat(const std::string&) { return false; }
+
+#include "automaton/mTZustand.h"
+#include "containers/mTAVLSuchBaum.h"
+#include "diagram/mTBildPfad.h"
+#include "diagram/mTBildZustand.h"
+#include "files/mDateiTexte.h"
+#include "platform/mEZantoFehler.h"
+#include "platform/mTIniDatei.h"
+#include "platform/mTMeldungen.h"
+#include "platform/mTextHilfen.h"
+
+#include <QFile>
+
+#include <memory>
+#include <string_view>
+
+namespace {
+
+const std::string sektionVersion = "Version";
+const std::string sektionMain = "main";
+const std::string sektionZustaende = "Zust\xE4nde";
+const std::string sektionVerbindungen = "Verbindungen";
+const std::string sektionVariablen = "Variablen";
+const char trenner = '\xBA';  // "º"
+
+// --- splitting at the first occurrence of a character --------------------------------------
+// When the character does not occur, the text before it is empty and the text after it is
+// the whole text.
+
+std::string vorErstem(const std::string& text, char c) {
+    const std::size_t p = text.find(c);
+    return p == std::string::npos ? std::string() : text.substr(0, p);
+}
+
+std::string nachErstem(const std::string& text, char c) {
+    const std::size_t p = text.find(c);
+    return p == std::string::npos ? text : text.substr(p + 1);
+}
+
+bool enthaelt(const std::string& text, char c) { return text.find(c) != std::string::npos; }
+
+// States are placed and dragged on the picture, so their centres lie within a few thousand
+// pixels of it. A centre beyond this bound is not a drawing of this program, and the drawing
+// arithmetic is not made for it: the file is refused like any other malformed one.
+constexpr int groessteKoordinate = 1000000;
+
+bool istKoordinate(int wert) { return wert >= -groessteKoordinate && wert <= groessteKoordinate; }
+
+// Section names are looked up without regard to ASCII letter case, as the INI component does.
+bool gleichOhneGrossKlein(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i];
+        char y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// The file's content as an INI file. A file that exists but cannot be read is an error of its
+// own: read as empty it would pass for an empty automaton.
+TIniDatei leseIniDatei(const std::string& datei) {
+    QFile f(pfadZuQString(datei));
+    if (!f.open(QIODevice::ReadOnly))
+        throw EZantoFehler(formatiereMeldung("Datei %s kann nicht gelesen werden", pfadFuerMeldung(datei)));
+    const QByteArray inhalt = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw EZantoFehler(formatiereMeldung("Datei %s kann nicht gelesen werden", pfadFuerMeldung(datei)));
+    return TIniDatei::ausInhalt(datei, std::string_view(inhalt.constData(), std::size_t(inhalt.size())));
+}
+
+// A throw-away object that carries only a name, to look a drawn state up in the name tree.
+class TNamensSonde final : public TSortierbaresObject {
+public:
+    explicit TNamensSonde(const std::string& n) : name(n) {}
+    bool istGroesserAls(const TSortierbaresObject* anderes) const override {
+        return istSchluesselGroesser(name, anderes->gibSchluessel());
+    }
+    std::string gibSchluessel() const override { return name; }
+
+private:
+    const std::string& name;
+};
+
+// The drawn states read so far, by exact name; the first of equal names wins. The tree never
+// owns the states.
+class TNamensBaum {
+public:
+    TNamensBaum() : baum(std::make_unique<TAVLSuchBaum>()) {}
+
+    void fuegeEin(TBildZustand* zustand) { baum->fuegeEin(zustand); }
+
+    TBildZustand* finde(const std::string& name) const {
+        const TNamensSonde sonde(name);
+        TSuchBaum* knoten = baum->suche(&sonde);
+        return knoten == nullptr ? nullptr : static_cast<TBildZustand*>(knoten->gibInhalt());
+    }
+
+private:
+    std::unique_ptr<TAVLSuchBaum> baum;
+};
+
+void schreibeZeile(std::string& inhalt, const std::string& schluessel, const std::string& wert) {
+    inhalt += schluessel;
+    inhalt += '=';
+    inhalt += wert;
+    inhalt += "\r\n";
+}
+
+void schreibeSektion(std::string& inhalt, const std::string& name) {
+    inhalt += '[';
+    inhalt += name;
+    inhalt += "]\r\n";
+}
+
+}  // namespace
+
+// --- writing ----------------------------------------------------------------------------------
+
+bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
+    // A text the format cannot carry would come back changed, or the file would not open again.
+    // The editor refuses such texts; a document read from an odd file may still hold one.
+    std::string unzulaessig;
+    zustaende.zumAnfang();
+    while (unzulaessig.empty() && !zustaende.istHinterEnde()) {
+        const TBildZustand* bz = zustaende.gibAktuelles();
+        if (bz != fehlerZustand) {
+            const std::string& name = bz->gibZustand()->gibName();
+            const std::string grund = pruefeZustandsname(name);
+            if (!grund.empty()) unzulaessig = "Der Zustand \"" + name + "\":\r\n" + grund;
+        }
+        zustaende.vor();
+    }
+    verbindungen.zumAnfang();
+    while (unzulaessig.empty() && !verbindungen.istHinterEnde()) {
+        const TBildPfad* pfad = verbindungen.gibAktuelles();
+        for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen()) {
+            std::string grund = pruefeEingabe(eintrag.eingabe);
+            if (grund.empty()) grund = pruefeAusgabe(eintrag.ausgabe);
+            if (!grund.empty()) {
+                unzulaessig = "Die Verbindung von \"" + pfad->gibVon()->gibZustand()->gibName() + "\" nach \"" +
+                              pfad->gibNach()->gibZustand()->gibName() + "\":\r\n" + grund;
+                break;
+            }
+        }
+        verbindungen.vor();
+    }
+    if (!unzulaessig.empty()) {
+        meldungen->warnung(unzulaessig + "\r\n" + w1252("Der Automat wurde nicht gespeichert."));
+        return false;
+    }
+
+    if (fragen && dateiExistiert(datei)) {
+        const TMeldungen::Antwort antwort =
+            meldungen->frageJaNein(w1252("Warnung! Die ausgewählte Datei exisitiert bereits.") + "\r\n" +
+                                   w1252("Soll sie überschrieben werden?"));
+        if (antwort != TMeldungen::Antwort::Ja) return false;
+    }
+
+    // The whole new content is put together first and handed to a fresh INI file that never
+    // read the old one; its save file replaces the old file only once everything is written,
+    // so no key of the old file survives and a failed save leaves the old file as it was.
+    std::string inhalt;
+    schreibeSektion(inhalt, sektionVersion);
+    schreibeZeile(inhalt, "Version", "2.0");
+    schreibeSektion(inhalt, sektionMain);
+    schreibeZeile(inhalt, "typ", typ == typEDEA ? "EDEA" : "DEA");
+    if (startZustand != nullptr) schreibeZeile(inhalt, "Startzustand", startZustand->gibZustand()->gibName());
+    if (fehlerZustand != nullptr) schreibeZeile(inhalt, "Fehlerzustand", "true");
+
+    bool ersterZustand = true;
+    zustaende.zumAnfang();
+    while (!zustaende.istHinterEnde()) {
+        const TBildZustand* bz = zustaende.gibAktuelles();
+        if (bz != fehlerZustand) {
+            if (ersterZustand) schreibeSektion(inhalt, sektionZustaende);
+            ersterZustand = false;
+            schreibeZeile(inhalt, (bz->istAkzeptiert() ? "1," : "0,") + bz->gibZustand()->gibName(),
+                          intZuStr(bz->gibX()) + "," + intZuStr(bz->gibY()));
+        }
+        zustaende.vor();
+    }
+
+    verbindungen.zumAnfang();
+    while (!verbindungen.istHinterEnde()) {
+        const TBildPfad* pfad = verbindungen.gibAktuelles();
+        schreibeSektion(inhalt, intZuStr(pfad->gibVersatz()) + pfad->gibVon()->gibZustand()->gibName() + trenner +
+                                    pfad->gibNach()->gibZustand()->gibName());
+        for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen())
+            schreibeZeile(inhalt, eintrag.eingabe, eintrag.ausgabe);
+        verbindungen.vor();
+    }
+
+    TIniDatei::ausInhalt(datei, inhalt).speichere();
+    return true;
+}
+
+// --- reading ----------------------------------------------------------------------------------
+
+bool TZantoEngine::lade(const std::string& datei) {
+    if (!dateiExistiert(datei)) {
+        meldungen->warnung(w1252("Die ausgewählte Datei exisitiert nicht!"));
+        return false;
+    }
+    const TIniDatei ini = leseIniDatei(datei);
+
+    leereDokument();
+
+    if (ini.leseString(sektionVersion, "Version", "1") == "1") return ladeAltesFormat(datei);
+
+    const std::string typText = ini.leseString(sektionMain, "typ", "");
+    if (typText.empty()) return false;
+    if (typText == "DEA")
+        typ = typDEA;
+    else if (typText == "EDEA")
+        typ = typEDEA;
+
+    TNamensBaum baum;
+
+    for (const TIniDatei::Eintrag& eintrag : ini.leseSektion(sektionZustaende)) {
+        const std::string& schluessel = eintrag.first;
+        const std::string& wert = eintrag.second;
+        if (wert.empty() || !enthaelt(wert, ',') || !enthaelt(schluessel, ',')) return false;
+        const int x = strZuInt(vorErstem(wert, ','));
+        const int y = strZuInt(nachErstem(wert, ','));
+        if (!istKoordinate(x) || !istKoordinate(y)) return false;
+        auto zustand = std::make_unique<TZustand>(nachErstem(schluessel, ','));
+        auto* bz = new TBildZustand(x, y, zustand.get(), &bild->gibZeichenflaeche(), radius);
+        zustand.release();  // the drawn state's TZustand belongs to the engine from here on
+        zustaende.fuegeAmEndeEin(bz);
+        if (vorErstem(schluessel, ',') == "1") bz->setzeAkzeptiert(true);
+        baum.fuegeEin(bz);
+    }
+
+    for (const std::string& sektion : ini.leseSektionen()) {
+        if (gleichOhneGrossKlein(sektion, sektionVersion) || gleichOhneGrossKlein(sektion, sektionMain) ||
+            gleichOhneGrossKlein(sektion, sektionZustaende))
+            continue;
+
+        // The first character is the versatz; the source name runs from the second character
+        // up to the first separator, the target name is everything after it.
+        const std::size_t p = sektion.find(trenner);
+        const std::string vonName = p == std::string::npos || p < 1 ? std::string() : sektion.substr(1, p - 1);
+        const std::string nachName = nachErstem(sektion, trenner);
+        TBildZustand* von = baum.finde(vonName);
+        TBildZustand* nach = baum.finde(nachName);
+        if (von == nullptr || nach == nullptr) return false;
+
+        const std::vector<TIniDatei::Eintrag> eintraege = ini.leseSektion(sektion);
+        if (eintraege.empty()) continue;
+        const int versatz = strZuInt(sektion.substr(0, 1));
+
+        auto* pfad = new TBildPfad(von, nach, eintraege.front().first, eintraege.front().second, bild);
+        verbindungen.fuegeAmEndeEin(pfad);
+        pfad->setzeVersatz(versatz);
+        for (std::size_t i = 1; i < eintraege.size(); ++i)
+            pfad->fuegeVerbindungHinzu(eintraege[i].first, eintraege[i].second);
+    }
+
+    const std::string startName = ini.leseString(sektionMain, "Startzustand", "");
+    if (!startName.empty()) {
+        startZustand = baum.finde(startName);
+        if (startZustand == nullptr) return false;
+    }
+
+    if (ini.leseString(sektionMain, "Fehlerzustand", "false") == "true") schalteFehlerZustand(true);
+
+    zeichneAlles();
+    return true;
+}
+
+bool TZantoEngine::ladeAltesFormat(const std::string& datei) {
+    const TIniDatei ini = leseIniDatei(datei);
+
+    leereDokument();
+    typ = typEDEA;
+
+    TNamensBaum baum;
+
+    for (const TIniDatei::Eintrag& eintrag : ini.leseSektion(sektionZustaende)) {
+        const std::string& schluessel = eintrag.first;
+        const std::string& wert = eintrag.second;
+        if (wert.empty()) return false;
+        const int x = strZuInt(vorErstem(wert, ','));
+        const int y = strZuInt(nachErstem(wert, ','));
+        if (!istKoordinate(x) || !istKoordinate(y)) return false;
+        const bool mitFlag = enthaelt(schluessel, ',');
+        auto zustand = std::make_unique<TZustand>(mitFlag ? vorErstem(schluessel, ',') : schluessel);
+        auto* bz = new TBildZustand(x, y, zustand.get(), &bild->gibZeichenflaeche(), radius);
+        zustand.release();  // the drawn state's TZustand belongs to the engine from here on
+        zustaende.fuegeAmEndeEin(bz);
+        if (mitFlag && nachErstem(schluessel, ',') == "1") bz->setzeAkzeptiert(true);
+        baum.fuegeEin(bz);
+    }
+
+    for (const TIniDatei::Eintrag& eintrag : ini.leseSektion(sektionVerbindungen)) {
+        const std::string& schluessel = eintrag.first;
+        const std::string& wert = eintrag.second;
+        TBildZustand* von = baum.finde(vorErstem(schluessel, ','));
+        TBildZustand* nach = baum.finde(nachErstem(schluessel, ','));
+        std::string rest = nachErstem(wert, ',');
+        if (von == nullptr || nach == nullptr || rest.empty()) return false;
+        const int versatz = strZuInt(vorErstem(wert, ','));
+
+        // Every input is followed by a separator; text after the last one is ignored.
+        auto* pfad = new TBildPfad(von, nach, vorErstem(rest, trenner), "", bild);
+        verbindungen.fuegeAmEndeEin(pfad);
+        pfad->setzeVersatz(versatz);
+        std::size_t anfang = rest.find(trenner);
+        if (anfang != std::string::npos) {
+            ++anfang;
+            for (std::size_t p = rest.find(trenner, anfang); p != std::string::npos; p = rest.find(trenner, anfang)) {
+                pfad->fuegeVerbindungHinzu(rest.substr(anfang, p - anfang), "");
+                anfang = p + 1;
+            }
+        }
+    }
+
+    const std::string startName = ini.leseString(sektionVariablen, "Startzustand", "");
+    if (!startName.empty()) {
+        startZustand = baum.finde(startName);
+        if (startZustand == nullptr) return false;
+    }
+
+    zeichneAlles();
+    return true;
+}

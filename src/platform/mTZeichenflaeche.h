@@ -2,22 +2,30 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class TBild;
 
 // The canvas of a `TBild`: pen colour and width, brush colour, font colour, bold and size,
-// and the drawing primitives the diagram needs. Antialiasing is off, so that drawing an
-// object again in white erases it pixel for pixel.
+// and the drawing primitives the diagram needs. Antialiasing is off, for shapes and for text,
+// so that drawing an object again in white erases it pixel for pixel.
 //
 // Coordinates follow the classic toolkit: a bounding box (x1, y1)-(x2, y2) covers the pixels
-// x1..x2-1 and y1..y2-1; a line from (x1, y1) to (x2, y2) leaves out its last pixel.
+// x1..x2-1 and y1..y2-1 (a box given the wrong way round is turned the right way first); a line
+// from (x1, y1) to (x2, y2) leaves out its last pixel.
 //
-// One QPainter stays open across primitives and is closed only when somebody reads the image
+// Font sizes are points at 96 dots per inch, so the default 10-point face is 13 pixels high
+// (its cell, ascent plus descent, is a little more).
+//
+// Ellipses, rectangles and thin lines are written straight into the picture's pixels, which
+// keeps the boxes exact. Text (and lines wider than one pixel) goes through a QPainter, which
+// stays open across primitives and is closed only when somebody reads the image
 // (TBild::gibBild), resizes it or saves it.
 class TZeichenflaeche {
 public:
@@ -29,6 +37,7 @@ public:
 
     void setzeStiftFarbe(const QColor& farbe);
     QColor gibStiftFarbe() const { return stiftFarbe; }
+    // Widths below 1 draw as 1.
     void setzeStiftBreite(int breite);
     int gibStiftBreite() const { return stiftBreite; }
     void setzePinselFarbe(const QColor& farbe);
@@ -37,8 +46,9 @@ public:
     QColor gibSchriftFarbe() const { return schriftFarbe; }
     void setzeSchriftFett(bool fett);
     bool istSchriftFett() const;
+    // Points; sizes below 1 count as 1.
     void setzeSchriftGroesse(int punkte);
-    int gibSchriftGroesse() const;
+    int gibSchriftGroesse() const { return schriftPunkte; }
 
     // Outline in the pen, inside filled with the brush.
     void ellipse(int x1, int y1, int x2, int y2);
@@ -47,13 +57,21 @@ public:
     // Text (Windows-1252) with its top-left corner at (x, y) on a background of the brush colour.
     void textAus(int x, int y, const std::string& text);
     int textBreite(const std::string& text);
+    // The height of the font's cell; the same for every text, also the empty one.
     int textHoehe(const std::string& text);
 
     // Ends the open painter, if any.
     void beende();
 
 private:
-    QPainter& maler();
+    // What the open painter's pen is set to.
+    enum class MalerStift { Unbestimmt, Form, Schrift };
+
+    // The open painter, opened on demand; null for an empty picture.
+    QPainter* maler();
+    void waehleStift(QPainter& p, MalerStift art);
+    const QFontMetrics& metrik();
+    void schriftGeaendert();
     void geaendert(const QRect& bereich);
 
     TBild& bild;
@@ -62,5 +80,12 @@ private:
     int stiftBreite = 1;
     QColor pinselFarbe = Qt::white;
     QColor schriftFarbe = Qt::black;
+    int schriftPunkte = 10;
     QFont schrift;
+
+    // State of the open painter, so that unchanged settings are not handed to it again.
+    MalerStift malerStift = MalerStift::Unbestimmt;
+    bool malerSchriftAktuell = false;
+
+    std::optional<QFontMetrics> metrikSpeicher;
 };

@@ -1,11 +1,58 @@
 #include "ui/mZantoStart.h"
+
+#include "platform/mEZantoFehler.h"
+#include "platform/mTextHilfen.h"
+#include "ui/mBilder.h"
+#include "ui/mDialoge.h"
+#include "ui/mTMainForm.h"
+#include "ui/mTMeldungenQt.h"
+
 #include <QApplication>
-#include <QLabel>
-// STUB: being written. Until the main window exists this shows a placeholder window.
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The last net for an exception that a handler let through: it is shown in an error box and
+// the program goes on.
+class TZantoAnwendung : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* empfaenger, QEvent* ereignis) override {
+        std::string fehler;
+        try {
+            return QApplication::notify(empfaenger, ereignis);
+        } catch (const std::exception& e) {
+            fehler = e.what();
+        }
+        TMeldungenQt meldungen(activeWindow());
+        meldungen.fehler(fehler);
+        return false;
+    }
+};
+
+} // namespace
+
 int zantoStarten(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QLabel label(QStringLiteral("Zanto 2.4 – das Hauptfenster entsteht gerade."));
-    label.resize(400, 100);
-    label.show();
-    return app.exec();
+    TZantoAnwendung anwendung(argc, argv);
+    anwendung.setApplicationName(QStringLiteral("Zanto"));
+    anwendung.setWindowIcon(programmSymbol());
+
+    std::vector<std::string> argumente;
+    const QStringList liste = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < liste.size(); ++i) argumente.push_back(qStringZuPfad(liste.at(i)));
+    const std::string programmverzeichnis = gibVerzeichnis(qStringZuPfad(QCoreApplication::applicationFilePath()));
+
+    int ergebnis = 0;
+    {
+        TMainForm hauptfenster(programmverzeichnis, argumente);
+        erzeugeDialoge(&hauptfenster);
+        hauptfenster.show();
+        ergebnis = anwendung.exec();
+        gibDialogeFrei();
+    }
+    return ergebnis;
 }

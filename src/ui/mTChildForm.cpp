@@ -1,0 +1,336 @@
+#include "ui/mTChildForm.h"
+
+#include "diagram/mTZantoEngine.h"
+#include "platform/mTBild.h"
+#include "platform/mTMeldungen.h"
+#include "platform/mTextHilfen.h"
+#include "ui/mTBildWidget.h"
+#include "ui/mTExportArtAuswaehlenForm.h"
+#include "ui/mTMainForm.h"
+#include "ui/mTNamenEingebenForm.h"
+#include "ui/mTRadioGruppe.h"
+#include "ui/mTVerbindungenAuswaehlenForm.h"
+#include "ui/mTZustandVerbindenForm.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* unbenannt = "Unbenannt";
+
+bool istUnbenannt(const std::string& name) { return name.rfind(unbenannt, 0) == 0; }
+
+QFileDialog* speicherDialog(QWidget* eltern, const char* name, const char* filter, const char* endung) {
+    auto* d = new QFileDialog(eltern);
+    d->setObjectName(QString::fromUtf8(name));
+    // The engine asks before it replaces a file, where it should.
+    d->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    d->setAcceptMode(QFileDialog::AcceptSave);
+    d->setFileMode(QFileDialog::AnyFile);
+    d->setNameFilter(QString::fromUtf8(filter));
+    d->setDefaultSuffix(QString::fromUtf8(endung));
+    return d;
+}
+
+} // namespace
+
+TChildForm::TChildForm(TMainForm* hauptfenster)
+    : QMdiSubWindow(nullptr), hauptfenster(hauptfenster), meldungen(hauptfenster->gibMeldungen()) {
+    setObjectName(QStringLiteral("ChildForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    // FormCreate: the window fills the space left of the side panels.
+    const int breite = std::max(minimumSizeHint().width(), hauptfenster->gibPanelKante() - 2);
+    const int hoehe = std::max(200, hauptfenster->mdiBereich->viewport()->height() * 3 / 4);
+    bild = std::make_unique<TBild>(breite, hoehe);
+    imAusgabe = new TBildWidget(bild.get(), meldungen, this);
+    setWidget(imAusgabe);
+    engine = std::make_unique<TZantoEngine>(bild.get(), zustandsRadius, &hauptfenster->optionen, meldungen);
+    engine->frageExportart = [this](std::string& datei) { return frageExportart(datei); };
+    engine->waehleVerbindungen = [this](const TStringArray& alle) { return waehleVerbindungen(alle); };
+    engine->frageNamen = [this](const std::string& vorschlag) { return frageNamen(vorschlag); };
+    engine->markierungGeaendert = [this](const std::string& name) { markierungGeaendert(name); };
+    engine->frageVerbindungsdaten = [this](const std::string& eingabe, const std::string& ausgabe,
+                                           bool mitAusgabe) {
+        return frageVerbindungsdaten(eingabe, ausgabe, mitAusgabe);
+    };
+
+    dlgExport = speicherDialog(this, "dlgExport", "Text-Dateien (*.txt)", "txt");
+    dlgSaveEA = speicherDialog(this, "dlgSaveEA", "EA-Dateien (*.ea)", "ea");
+    dlgSaveBmp = speicherDialog(this, "dlgSaveBmp", "Bild-Dateien (*.bmp)", "bmp");
+
+    resize(breite, hoehe);
+}
+
+TChildForm::~TChildForm() {
+    // The engine draws on the picture until its end; the widget shows it until then.
+    engine.reset();
+    imAusgabe->setzeBild(nullptr);
+    bild.reset();
+}
+
+// --- commands ---------------------------------------------------------------------------------
+
+bool TChildForm::lade(const std::string& pfad) { return engine->lade(pfad); }
+
+void TChildForm::setzeDateiname(const std::string& name) {
+    dateiname = name;
+    aktualisiereHauptfenster();
+}
+
+void TChildForm::setzeTyp(std::uint8_t typ) {
+    engine->setzeTyp(typ);
+    aktualisiereHauptfenster();
+}
+
+void TChildForm::speichere() {
+    if (istUnbenannt(dateiname))
+        speichereUnter();
+    else
+        engine->speichere(dateiname, false);
+}
+
+void TChildForm::speichereUnter() {
+    const std::string pfad = waehleDatei(dlgSaveEA);
+    if (pfad.empty()) return;
+    // A declined overwrite writes nothing and keeps the old name.
+    if (engine->speichere(pfad, true)) setzeDateiname(pfad);
+}
+
+void TChildForm::speichereBild() {
+    const std::string pfad = waehleDatei(dlgSaveBmp);
+    if (!pfad.empty()) engine->speichereBild(pfad);
+}
+
+void TChildForm::exportiere() { engine->exportiere(); }
+
+void TChildForm::erstelleZustand(const std::string& name) { engine->erstelleZustand(name); }
+
+void TChildForm::setzeMarkiertenAlsStart() { engine->setzeMarkiertenAlsStart(); }
+
+void TChildForm::wechsleAkzeptiertheit() { engine->wechsleAkzeptiertheit(); }
+
+void TChildForm::benenneMarkiertenUm() { engine->benenneMarkiertenUm(); }
+
+void TChildForm::loescheMarkierten() {
+    engine->loescheMarkierten();
+    aktualisiereHauptfenster();
+}
+
+void TChildForm::beginneVerbindungErstellen() { engine->beginneVerbindungErstellen(); }
+
+void TChildForm::beginneVerbindungLoeschen() { engine->beginneVerbindungLoeschen(); }
+
+void TChildForm::beginneVerbindungBearbeiten() { engine->beginneVerbindungBearbeiten(); }
+
+void TChildForm::schalteFehlerZustand(bool an) { engine->schalteFehlerZustand(an); }
+
+void TChildForm::wechsleModus() {
+    engine->wechsleModus();
+    aktualisiereHauptfenster();
+}
+
+void TChildForm::verarbeiteSymbol(const std::string& symbol) {
+    // The word as it stood before the main window cuts the fed part off.
+    eingabewort = hauptfenster->eEingabeWort->text();
+    engine->verarbeiteSymbol(symbol);
+    fuelleListen();
+}
+
+void TChildForm::setzeZurueck() {
+    eingabewort.clear();
+    hauptfenster->eEingabeWort->clear();
+    engine->setzeZurueck();
+    fuelleListen();
+}
+
+void TChildForm::zeichneAlles() { engine->zeichneAlles(); }
+
+void TChildForm::fuelleListen() {
+    TMainForm::fuelleListe(hauptfenster->lbEinAusgabenEingaben, engine->gibEingaben());
+    TMainForm::fuelleListe(hauptfenster->lbEinAusgabenAusgaben, engine->gibAusgaben());
+}
+
+std::string TChildForm::gibAngezeigtenNamen(const std::string& dateiname) {
+    if (dateiname.empty() || istUnbenannt(dateiname)) return dateiname;
+    return ::gibDateiname(dateiname);
+}
+
+void TChildForm::aktualisiereHauptfenster() {
+    if (engine->wirdBearbeitet()) {
+        hauptfenster->pBearbeiten->show();
+        hauptfenster->pBenutzen->hide();
+        hauptfenster->bModusWechseln->setText(QStringLiteral("Automaten benutzen"));
+        // setChecked reports no click, so the engine is not told again.
+        hauptfenster->cbVerbindungFehlerzustandAktivieren->setChecked(engine->hatFehlerZustand());
+    } else {
+        fuelleListen();
+        hauptfenster->pBearbeiten->hide();
+        hauptfenster->pBenutzen->show();
+        hauptfenster->bModusWechseln->setText(QStringLiteral("Automaten bearbeiten"));
+    }
+    const QString name = pfadZuQString(gibAngezeigtenNamen(dateiname));
+    const bool erkennend = engine->gibTyp() == TZantoEngine::typEDEA;
+    setWindowTitle((erkennend ? QStringLiteral("EDEA - ") : QStringLiteral("DEA - ")) + name);
+    hauptfenster->bMarkiertenAkzeptiertheitWechseln->setEnabled(erkennend);
+}
+
+void TChildForm::FormActivate() {
+    hauptfenster->eEingabeWort->setText(eingabewort);
+    hauptfenster->bModusWechseln->show();
+    markierungGeaendert(engine->gibMarkiertenNamen());
+    aktualisiereHauptfenster();
+}
+
+// --- answers to the engine ------------------------------------------------------------------
+
+std::string TChildForm::waehleDatei(QFileDialog* dialog) {
+    if (dialog->exec() != QDialog::Accepted) return {};
+    const QStringList dateien = dialog->selectedFiles();
+    return dateien.isEmpty() ? std::string() : qStringZuPfad(dateien.first());
+}
+
+bool TChildForm::kopiereAutomatenUnits(const std::string& quelle, const std::string& ziel) {
+    static const char* const units[] = {"mTDEA.pas", "mTZustand.pas", "mTEingabePaar.pas"};
+    for (const char* unit : units)
+        if (!dateiExistiert(quelle + unit)) return false;
+    bool alle = true;
+    for (const char* unit : units) {
+        const QString von = pfadZuQString(quelle + unit);
+        const QString nach = pfadZuQString(ziel + unit);
+        // Exported into the program directory itself: the units are already there.
+        if (QFileInfo(von).canonicalFilePath() == QFileInfo(nach).canonicalFilePath()) continue;
+        if (QFileInfo::exists(nach)) QFile::remove(nach);
+        alle = QFile::copy(von, nach) && alle;
+    }
+    return alle;
+}
+
+int TChildForm::frageExportart(std::string& datei) {
+    datei.clear();
+    const bool bestaetigt = ExportArtAuswaehlenForm->exec() == QDialog::Accepted;
+    const int art = ExportArtAuswaehlenForm->rgExportArtAuswahl->gibItemIndex();
+    if (!bestaetigt) return art;
+    if (art == 0) {
+        dlgExport->setNameFilter(QStringLiteral("Delphi-Datei (*.pas)"));
+        dlgExport->setDefaultSuffix(QStringLiteral("pas"));
+    } else {
+        dlgExport->setNameFilter(QStringLiteral("Text-Dateien (*.txt)"));
+        dlgExport->setDefaultSuffix(QStringLiteral("txt"));
+    }
+    datei = waehleDatei(dlgExport);
+    if (art == 1 && !datei.empty())
+        kopiereAutomatenUnits(hauptfenster->gibProgrammverzeichnis(), gibVerzeichnis(datei));
+    return art;
+}
+
+TStringArray TChildForm::waehleVerbindungen(const TStringArray& alle) {
+    TStringArray auswahl;
+    QListWidget* liste = VerbindungenAuswaehlenForm->lbAuswahl;
+    liste->clear();
+    for (const TVerbindungsDaten& d : alle) {
+        std::string zeile = d.eingabe;
+        if (!d.ausgabe.empty()) zeile += " (" + d.ausgabe + ")";
+        liste->addItem(ausWindows1252(zeile));
+    }
+    if (VerbindungenAuswaehlenForm->exec() != QDialog::Accepted) return auswahl;
+    const int n = std::min(static_cast<int>(alle.size()), liste->count());
+    for (int i = 0; i < n; ++i)
+        if (liste->item(i)->isSelected()) auswahl.push_back(alle[static_cast<std::size_t>(i)]);
+    return auswahl;
+}
+
+std::string TChildForm::frageNamen(const std::string& vorschlag) {
+    std::string ergebnis;
+    NamenEingebenForm->eNeuerName->setText(ausWindows1252(vorschlag));
+    NamenEingebenForm->BitBtn1->setFocus();
+    if (NamenEingebenForm->exec() != QDialog::Accepted) return ergebnis;
+    const QString name = NamenEingebenForm->eNeuerName->text();
+    if (pruefeEingabe(meldungen, name, "Neuer Name")) ergebnis = nachWindows1252(name);
+    return ergebnis;
+}
+
+void TChildForm::markierungGeaendert(const std::string& name) {
+    hauptfenster->gbMarkierten->setVisible(!name.empty());
+    hauptfenster->gbVerbindung->setVisible(!name.empty());
+}
+
+TVerbindungsDaten TChildForm::frageVerbindungsdaten(const std::string& eingabe, const std::string& ausgabe,
+                                                    bool mitAusgabe) {
+    TVerbindungsDaten ergebnis;
+    TZustandVerbindenForm* dialog = ZustandVerbindenForm;
+    dialog->BitBtn1->setFocus();
+    dialog->eAusgabe->setEnabled(mitAusgabe);
+    dialog->Label2->setEnabled(mitAusgabe);
+    dialog->eEingabe->setText(ausWindows1252(eingabe));
+    dialog->eAusgabe->setText(ausWindows1252(ausgabe));
+    if (dialog->exec() != QDialog::Accepted) return ergebnis;
+    const QString neueEingabe = dialog->eEingabe->text();
+    const QString neueAusgabe = dialog->eAusgabe->text();
+    // A character that cannot be kept counts as cancelled, after the warning.
+    if (!pruefeEingabe(meldungen, neueEingabe, "Eingabe") || !pruefeEingabe(meldungen, neueAusgabe, "Ausgabe"))
+        return ergebnis;
+    ergebnis.eingabe = nachWindows1252(neueEingabe);
+    ergebnis.ausgabe = nachWindows1252(neueAusgabe);
+    return ergebnis;
+}
+
+// --- window events ----------------------------------------------------------------------------
+
+void TChildForm::closeEvent(QCloseEvent* ereignis) {
+    if (!ohneFrage) {
+        const TMeldungen::Antwort antwort =
+            meldungen->frageJaNeinAbbrechen(w1252("Wollen sie vor dem Schließen speichern?"));
+        if (antwort == TMeldungen::Antwort::Abbrechen) {
+            ereignis->ignore();
+            showMinimized();
+            return;
+        }
+        // A save that fails keeps the window with its automaton; the error is shown.
+        if (antwort == TMeldungen::Antwort::Ja && !fuehreSicherAus(meldungen, [this] { speichere(); })) {
+            ereignis->ignore();
+            return;
+        }
+    }
+    hauptfenster->pBearbeiten->hide();
+    hauptfenster->pBenutzen->hide();
+    hauptfenster->bModusWechseln->hide();
+    QMdiSubWindow::closeEvent(ereignis);
+}
+
+void TChildForm::resizeEvent(QResizeEvent* ereignis) {
+    QMdiSubWindow::resizeEvent(ereignis);
+    // A minimised window keeps its picture for the next restore.
+    if (!isMinimized() && width() > 0 && height() > 0) {
+        bild->setzeGroesse(width(), height());
+        fuehreSicherAus(meldungen, [this] { engine->setzeBild(bild.get()); });
+    }
+    halteAbstandZumPanel();
+}
+
+void TChildForm::moveEvent(QMoveEvent* ereignis) {
+    QMdiSubWindow::moveEvent(ereignis);
+    halteAbstandZumPanel();
+}
+
+void TChildForm::halteAbstandZumPanel() {
+    if (haeltAbstand || mdiArea() == nullptr || isMinimized() || isMaximized()) return;
+    haeltAbstand = true;
+    const int grenze = hauptfenster->gibPanelKante() - 2;
+    if (x() + width() > grenze) resize(std::max(grenze - x(), minimumSizeHint().width()), height());
+    if (x() + width() > grenze) move(grenze - width(), y());
+    haeltAbstand = false;
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "diagram/mThilfstypen.h"
+
+#include <QMdiSubWindow>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QFileDialog;
+class TBild;
+class TBildWidget;
+class TMainForm;
+class TMeldungen;
+class TZantoEngine;
+
+// An automaton window: a child window of the main window's window area that owns one engine
+// and the picture it draws on. It answers the engine's questions with the dialogs, carries the
+// automaton's file name in its caption, and keeps the main window's panels in step with its
+// engine. Before it closes it asks whether to save.
+class TChildForm : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    // The state radius of every diagram.
+    static constexpr int zustandsRadius = 20;
+
+    explicit TChildForm(TMainForm* hauptfenster);
+    ~TChildForm() override;
+
+    // --- commands of the main window ---------------------------------------------------------
+    bool lade(const std::string& pfad);
+    void setzeDateiname(const std::string& name);
+    void setzeTyp(std::uint8_t typ);
+    void speichere();
+    void speichereUnter();
+    void speichereBild();
+    void exportiere();
+    void erstelleZustand(const std::string& name);
+    void setzeMarkiertenAlsStart();
+    void wechsleAkzeptiertheit();
+    void benenneMarkiertenUm();
+    void loescheMarkierten();
+    void beginneVerbindungErstellen();
+    void beginneVerbindungLoeschen();
+    void beginneVerbindungBearbeiten();
+    void schalteFehlerZustand(bool an);
+    void wechsleModus();
+    void verarbeiteSymbol(const std::string& symbol);
+    void setzeZurueck();
+    void zeichneAlles();
+
+    // Shows the panel of the engine's mode with its lists or check box, names the other mode on
+    // the mode button, and sets the caption.
+    void aktualisiereHauptfenster();
+    // Run whenever this window becomes the active automaton window.
+    void FormActivate();
+    // The next close ends the window without the question whether to save.
+    void schliesseOhneFrage() { ohneFrage = true; }
+
+    // --- answers to the engine's events ------------------------------------------------------
+    int frageExportart(std::string& datei);
+    TStringArray waehleVerbindungen(const TStringArray& alle);
+    std::string frageNamen(const std::string& vorschlag);
+    void markierungGeaendert(const std::string& name);
+    TVerbindungsDaten frageVerbindungsdaten(const std::string& eingabe, const std::string& ausgabe,
+                                            bool mitAusgabe);
+
+    // Copies mTDEA.pas, mTZustand.pas and mTEingabePaar.pas from `quelle` into `ziel` (both
+    // directories ending in a separator) when all three exist there; a copy already in `ziel`
+    // is replaced. Returns whether they were copied.
+    static bool kopiereAutomatenUnits(const std::string& quelle, const std::string& ziel);
+    // The name shown in the caption: an unsaved name as it is, else the bare file name.
+    static std::string gibAngezeigtenNamen(const std::string& dateiname);
+
+    TZantoEngine& gibEngine() const { return *engine; }
+    TBild& gibBild() const { return *bild; }
+    const std::string& gibDateiname() const { return dateiname; }
+    const QString& gibEingabewort() const { return eingabewort; }
+
+    TBildWidget* imAusgabe;
+    QFileDialog* dlgExport;
+    QFileDialog* dlgSaveEA;
+    QFileDialog* dlgSaveBmp;
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void moveEvent(QMoveEvent* ereignis) override;
+
+private:
+    // Keeps the window's right edge at least 2 pixels left of the side panels.
+    void halteAbstandZumPanel();
+    void fuelleListen();
+    // Shows a file dialog; returns the chosen path (UTF-8), empty when cancelled.
+    static std::string waehleDatei(QFileDialog* dialog);
+
+    TMainForm* hauptfenster;
+    TMeldungen* meldungen;
+    QString eingabewort;
+    std::string dateiname;
+    // The picture before the engine: the engine draws on it until it is destroyed.
+    std::unique_ptr<TBild> bild;
+    std::unique_ptr<TZantoEngine> engine;
+    bool ohneFrage = false;
+    bool haeltAbstand = false;
+};

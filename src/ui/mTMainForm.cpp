@@ -1,0 +1,654 @@
+#include "ui/mTMainForm.h"
+
+#include "diagram/mTZantoEngine.h"
+#include "platform/mTMeldungen.h"
+#include "platform/mTextHilfen.h"
+#include "ui/mBilder.h"
+#include "ui/mTAboutForm.h"
+#include "ui/mTBildWidget.h"
+#include "ui/mTChildForm.h"
+#include "ui/mTMeldungenQt.h"
+#include "ui/mTOptionForm.h"
+#include "ui/mTRadioGruppe.h"
+#include "ui/mTTypAuswahlForm.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+
+// Design sizes of the side panels and the mode button.
+constexpr int panelBreite = 233;
+constexpr int panelOben = 31;
+constexpr int panelRandRechts = 10;
+constexpr int panelRandUnten = 80;
+constexpr int modusKnopfBreite = 186;
+constexpr int modusKnopfHoehe = 22;
+constexpr int modusKnopfOben = 6;
+constexpr int designBreite = 867;
+constexpr int designHoehe = 569;
+constexpr int werkzeugleistenHoehe = 30;
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QPushButton* knopf(QWidget* eltern, const char* name, const char* beschriftung, int x, int y, int breite,
+                   int hoehe) {
+    auto* k = new QPushButton(text(beschriftung), eltern);
+    k->setObjectName(text(name));
+    k->setGeometry(x, y, breite, hoehe);
+    k->setAutoDefault(false);
+    return k;
+}
+
+QGroupBox* gruppe(QWidget* eltern, const char* name, const char* titel, int x, int y, int breite, int hoehe) {
+    auto* g = new QGroupBox(text(titel), eltern);
+    g->setObjectName(text(name));
+    g->setGeometry(x, y, breite, hoehe);
+    return g;
+}
+
+QLabel* beschriftung(QWidget* eltern, const char* name, const char* inhalt, int x, int y) {
+    auto* l = new QLabel(text(inhalt), eltern);
+    l->setObjectName(text(name));
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QLineEdit* eingabefeld(QWidget* eltern, const char* name, int x, int y, int breite, int hoehe) {
+    auto* e = new QLineEdit(eltern);
+    e->setObjectName(text(name));
+    e->setGeometry(x, y, breite, hoehe);
+    return e;
+}
+
+QFrame* panel(QWidget* eltern, const char* name) {
+    auto* p = new QFrame(eltern);
+    p->setObjectName(text(name));
+    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    p->setLineWidth(1);
+    p->setAutoFillBackground(true);
+    p->resize(panelBreite, designHoehe - panelRandUnten);
+    p->hide();
+    return p;
+}
+
+} // namespace
+
+TEingabeSchnitt schneideSymbolAb(const QString& wort) {
+    const qsizetype blank = wort.indexOf(QLatin1Char(' '));
+    TEingabeSchnitt schnitt;
+    schnitt.symbol = blank < 0 ? wort : wort.left(blank);
+    QString rest = wort.mid(schnitt.symbol.size() + 1);
+    qsizetype anfang = 0;
+    while (anfang < rest.size() && rest.at(anfang).unicode() < 33) ++anfang;
+    schnitt.rest = rest.mid(anfang);
+    return schnitt;
+}
+
+TEingabeSchnitt schneideZeichenAb(const QString& wort) {
+    return TEingabeSchnitt{wort.left(1), wort.mid(1)};
+}
+
+bool istWindows1252(const QString& text) { return ausWindows1252(nachWindows1252(text)) == text; }
+
+bool pruefeEingabe(TMeldungen* meldungen, const QString& text, const char* feld) {
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype laenge =
+            (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ? 2 : 1;
+        const QString zeichen = text.mid(i, laenge);
+        if (!istWindows1252(zeichen)) {
+            const char32_t code = zeichen.toUcs4().value(0);
+            const QString nummer = QStringLiteral("U+%1").arg(quint32(code), 4, 16, QLatin1Char('0')).toUpper();
+            meldungen->warnung(w1252(std::string("Das Feld \xE2\x80\x9E") + feld + "\xE2\x80\x9C enth\xC3\xA4lt das Zeichen " +
+                                     nummer.toStdString() +
+                                     ", das Zanto nicht speichern kann. Erlaubt sind nur Zeichen des "
+                                     "Zeichensatzes Windows-1252."));
+            return false;
+        }
+        i += laenge;
+    }
+    return true;
+}
+
+TMainForm::TMainForm(const std::string& programmverzeichnis, const std::vector<std::string>& argumente,
+                     TMeldungen* meldungen, QWidget* eltern)
+    : QMainWindow(eltern), optionen(1, true, true), programmverzeichnis(programmverzeichnis),
+      meldungen(meldungen) {
+    setObjectName(QStringLiteral("MainForm"));
+    if (this->meldungen == nullptr) {
+        eigeneMeldungen = std::make_unique<TMeldungenQt>(this);
+        this->meldungen = eigeneMeldungen.get();
+    }
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    mdiBereich = new QMdiArea(this);
+    mdiBereich->setObjectName(QStringLiteral("mdiBereich"));
+    mdiBereich->setBackground(palette().brush(QPalette::Dark));
+    setCentralWidget(mdiBereich);
+    connect(mdiBereich, &QMdiArea::subWindowActivated, this, &TMainForm::fensterAktiviert);
+
+    erzeugeMenue();
+    erzeugeWerkzeugleiste();
+
+    bModusWechseln = knopf(this, "bModusWechseln", "Automaten benutzen", 0, modusKnopfOben, modusKnopfBreite,
+                           modusKnopfHoehe);
+    bModusWechseln->hide();
+    verbinde(bModusWechseln, &QPushButton::clicked, &TMainForm::bModusWechselnClick);
+
+    erzeugePanelBearbeiten();
+    erzeugePanelBenutzen();
+
+    dlgOpenEA = new QFileDialog(this);
+    dlgOpenEA->setObjectName(QStringLiteral("dlgOpenEA"));
+    dlgOpenEA->setOption(QFileDialog::DontUseNativeDialog);
+    dlgOpenEA->setAcceptMode(QFileDialog::AcceptOpen);
+    dlgOpenEA->setFileMode(QFileDialog::AnyFile);
+    dlgOpenEA->setNameFilter(QStringLiteral("EA-Dateien (*.ea)"));
+    dlgOpenEA->setDefaultSuffix(QStringLiteral("ea"));
+
+    // FormCreate
+    resize(designBreite, designHoehe);
+    version = "2.4";
+    ordnePanelsAn();
+    setMinimumSize(panelBreite + 50, 280 + 97 + 91);
+    fuehreSicherAus(this->meldungen, [this] { optionen.lade(this->programmverzeichnis + "config.ini"); });
+    setWindowTitle(QString::fromStdString("Zanto " + version));
+    if (!argumente.empty()) startdatei = dateiExistiert(argumente.front()) ? argumente.front() : std::string();
+}
+
+TMainForm::~TMainForm() {
+    // The automaton windows go first: their engines still talk to the message boxes.
+    const QList<QMdiSubWindow*> fenster = mdiBereich->subWindowList();
+    for (QMdiSubWindow* f : fenster) delete f;
+}
+
+template <typename Sender, typename Signal>
+void TMainForm::verbinde(Sender* sender, Signal signal, void (TMainForm::*handler)()) {
+    connect(sender, signal, this, [this, handler] { fuehreSicherAus(meldungen, [this, handler] { (this->*handler)(); }); });
+}
+
+void TMainForm::erzeugeMenue() {
+    auto aktion = [this](QMenu* menue, const char* name, const char* beschriftung, void (TMainForm::*handler)()) {
+        auto* a = new QAction(text(beschriftung), this);
+        a->setObjectName(text(name));
+        menue->addAction(a);
+        verbinde(a, &QAction::triggered, handler);
+        return a;
+    };
+
+    mgDatei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    mgDatei->setObjectName(QStringLiteral("mgDatei"));
+    mbDateiNeu = aktion(mgDatei, "mbDateiNeu", "&Neu", &TMainForm::mbDateiNeuClick);
+    mbDateiNeu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mbDateiNeu->setIcon(symbolNeu());
+    mbDateiOeffnen = aktion(mgDatei, "mbDateiOeffnen", "Ö&ffnen", &TMainForm::mbDateiOeffnenClick);
+    mbDateiOeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mbDateiOeffnen->setIcon(symbolOeffnen());
+    mbDateiSchliessen = aktion(mgDatei, "mbDateiSchliessen", "S&chließen", &TMainForm::mbDateiSchliessenClick);
+    mbDateiSpeichern = aktion(mgDatei, "mbDateiSpeichern", "&Speichern", &TMainForm::mbDateiSpeichernClick);
+    mbDateiSpeichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mbDateiSpeichern->setIcon(symbolSpeichern());
+    mbDateiSpeichernUnter =
+        aktion(mgDatei, "mbDateiSpeichernUnter", "Speichern &unter...", &TMainForm::mbDateiSpeichernUnterClick);
+    mbDateiOptionen = aktion(mgDatei, "mbDateiOptionen", "&Optionen", &TMainForm::mbDateiOptionenClick);
+    N1 = mgDatei->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    mbDateiBeenden = aktion(mgDatei, "mbDateiBeenden", "&Beenden", &TMainForm::mbDateiBeendenClick);
+    mbDateiBeenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    mgFenster = menuBar()->addMenu(QStringLiteral("&Fenster"));
+    mgFenster->setObjectName(QStringLiteral("mgFenster"));
+    mbFensterCascade = aktion(mgFenster, "mbFensterCascade", "Ü&berlappend", &TMainForm::mbFensterCascadeClick);
+    mbFensterCascade->setIcon(symbolUeberlappend());
+    mbFensterTileHorizontal = aktion(mgFenster, "mbFensterTileHorizontal", "Hori&zontal anordnen",
+                                     &TMainForm::mbFensterTileHorizontalClick);
+    mbFensterTileHorizontal->setIcon(symbolHorizontal());
+    mbFensterTileVertikal =
+        aktion(mgFenster, "mbFensterTileVertikal", "&Vertikal anordnen", &TMainForm::mbFensterTileVertikalClick);
+    mbFensterTileVertikal->setIcon(symbolVertikal());
+    connect(mgFenster, &QMenu::aboutToShow, this, &TMainForm::fensterMenueZeigen);
+
+    mgAutomaten = menuBar()->addMenu(QStringLiteral("Automaten..."));
+    mgAutomaten->setObjectName(QStringLiteral("mgAutomaten"));
+    mbAutomatenAlsBildSpeichern = aktion(mgAutomaten, "mbAutomatenAlsBildSpeichern", "...als &Bild speichern",
+                                         &TMainForm::mbAutomatenAlsBildSpeichernClick);
+    mbAutomatenInDelphi = aktion(mgAutomaten, "mbAutomatenInDelphi", "...in &Delphi exportieren",
+                                 &TMainForm::mbAutomatenInDelphiClick);
+
+    mgHilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    mgHilfe->setObjectName(QStringLiteral("mgHilfe"));
+    mbHilfeUeber = aktion(mgHilfe, "mbHilfeUeber", "&Über Zanto...", &TMainForm::mbHilfeUeberClick);
+    mbHilfeHomepage =
+        aktion(mgHilfe, "mbHilfeHomepage", "Zanto &Homepage besuchen", &TMainForm::mbHilfeHomepageClick);
+}
+
+void TMainForm::erzeugeWerkzeugleiste() {
+    ToolBar2 = new QToolBar(this);
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    ToolBar2->setMovable(false);
+    ToolBar2->setFloatable(false);
+    ToolBar2->setFixedHeight(werkzeugleistenHoehe);
+    ToolBar2->setIconSize(QSize(16, 16));
+    ToolBar2->setContentsMargins(5, 0, 0, 0);
+    ToolBar2->setStyleSheet(QStringLiteral("QToolBar#ToolBar2 { border-bottom: 1px solid palette(mid); }"));
+    addToolBar(Qt::TopToolBarArea, ToolBar2);
+
+    // Each button triggers its menu item, so both run the same code.
+    auto werkzeug = [this](const char* name, const char* hinweis, const QIcon& bild, QAction* ziel) {
+        auto* b = new QToolButton(ToolBar2);
+        b->setObjectName(text(name));
+        b->setIcon(bild);
+        b->setToolTip(text(hinweis).section(QLatin1Char('|'), 0, 0));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        ToolBar2->addWidget(b);
+        connect(b, &QToolButton::clicked, ziel, &QAction::trigger);
+        return b;
+    };
+    auto trenner = [this](const char* name) {
+        auto* t = new QFrame(ToolBar2);
+        t->setObjectName(text(name));
+        t->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+        t->setFixedWidth(8);
+        ToolBar2->addWidget(t);
+        return t;
+    };
+
+    ToolButton9 = werkzeug("ToolButton9", "Neu|Neue Datei erstellen", symbolNeu(), mbDateiNeu);
+    ToolButton1 = werkzeug("ToolButton1", "Öffnen|Eine Datei öffnen", symbolOeffnen(), mbDateiOeffnen);
+    ToolButton2 = werkzeug("ToolButton2", "Speichern|Aktuelle Datei speichern", symbolSpeichern(), mbDateiSpeichern);
+    ToolButton3 = trenner("ToolButton3");
+    ToolButton7 = trenner("ToolButton7");
+    ToolButton8 = werkzeug("ToolButton8", "Überlappend", symbolUeberlappend(), mbFensterCascade);
+    ToolButton10 = werkzeug("ToolButton10", "Horizontal anordnen", symbolHorizontal(), mbFensterTileHorizontal);
+    ToolButton11 = werkzeug("ToolButton11", "Vertikal anordnen", symbolVertikal(), mbFensterTileVertikal);
+}
+
+void TMainForm::erzeugePanelBearbeiten() {
+    pBearbeiten = panel(this, "pBearbeiten");
+
+    cbVerbindungFehlerzustandAktivieren = new QCheckBox(text("Fehlerzustand aktivieren"), pBearbeiten);
+    cbVerbindungFehlerzustandAktivieren->setObjectName(QStringLiteral("cbVerbindungFehlerzustandAktivieren"));
+    cbVerbindungFehlerzustandAktivieren->setGeometry(10, 8, 143, 16);
+    // `clicked`, not `toggled`: setting the box from the engine is no command of the user.
+    verbinde(cbVerbindungFehlerzustandAktivieren, &QCheckBox::clicked,
+             &TMainForm::cbVerbindungFehlerzustandAktivierenClick);
+
+    gbNeuenZustand = gruppe(pBearbeiten, "gbNeuenZustand", "Zustände erstellen", 10, 32, 213, 108);
+    lbName = beschriftung(gbNeuenZustand, "lbName", "Name:", 15, 25);
+    eName = eingabefeld(gbNeuenZustand, "eName", 15, 40, 183, 21);
+    bNeuenZustandErstellen =
+        knopf(gbNeuenZustand, "bNeuenZustandErstellen", "Neuen Zustand erstellen", 15, 68, 183, 25);
+    verbinde(bNeuenZustandErstellen, &QPushButton::clicked, &TMainForm::bNeuenZustandErstellenClick);
+
+    gbMarkierten = gruppe(pBearbeiten, "gbMarkierten", "Markierten Zustand...", 10, 144, 213, 129);
+    bMarkiertenAlsStart =
+        knopf(gbMarkierten, "bMarkiertenAlsStart", "...als Startzustand festlegen", 15, 25, 183, 25);
+    bMarkiertenAkzeptiertheitWechseln =
+        knopf(gbMarkierten, "bMarkiertenAkzeptiertheitWechseln", "...Akzeptiertheit wechseln", 15, 57, 183, 25);
+    bMarkiertenUmbenennen = knopf(gbMarkierten, "bMarkiertenUmbenennen", "...umbenennen", 15, 89, 87, 25);
+    bMarkiertenLoeschen = knopf(gbMarkierten, "bMarkiertenLoeschen", "...löschen", 111, 89, 87, 25);
+    verbinde(bMarkiertenAlsStart, &QPushButton::clicked, &TMainForm::bMarkiertenAlsStartClick);
+    verbinde(bMarkiertenAkzeptiertheitWechseln, &QPushButton::clicked,
+             &TMainForm::bMarkiertenAkzeptiertheitWechselnClick);
+    verbinde(bMarkiertenUmbenennen, &QPushButton::clicked, &TMainForm::bMarkiertenUmbenennenClick);
+    verbinde(bMarkiertenLoeschen, &QPushButton::clicked, &TMainForm::bMarkiertenLoeschenClick);
+
+    gbVerbindung = gruppe(pBearbeiten, "gbVerbindung", "Verbindungen von markiertem Zustand...", 10, 280, 213, 97);
+    bVerbindungErstellen = knopf(gbVerbindung, "bVerbindungErstellen", "...erstellen", 15, 25, 87, 25);
+    bVerbindungLoeschen = knopf(gbVerbindung, "bVerbindungLoeschen", "...löschen", 111, 25, 87, 25);
+    bVerbindungBearbeiten = knopf(gbVerbindung, "bVerbindungBearbeiten", "...bearbeiten", 15, 57, 87, 25);
+    verbinde(bVerbindungErstellen, &QPushButton::clicked, &TMainForm::bVerbindungErstellenClick);
+    verbinde(bVerbindungLoeschen, &QPushButton::clicked, &TMainForm::bVerbindungLoeschenClick);
+    verbinde(bVerbindungBearbeiten, &QPushButton::clicked, &TMainForm::bVerbindungBearbeitenClick);
+}
+
+void TMainForm::erzeugePanelBenutzen() {
+    pBenutzen = panel(this, "pBenutzen");
+
+    gbSteuern = gruppe(pBenutzen, "gbSteuern", "Automaten steuern", 10, 8, 213, 177);
+    lbEingabewort = beschriftung(gbSteuern, "lbEingabewort", "Eingabewort:", 15, 24);
+    eEingabeWort = eingabefeld(gbSteuern, "eEingabeWort", 15, 42, 183, 21);
+    bSteuernNaechstesSymbol =
+        knopf(gbSteuern, "bSteuernNaechstesSymbol", "Nächstes Symbol eingeben", 15, 76, 183, 25);
+    BtNaechstesZeichen = knopf(gbSteuern, "BtNaechstesZeichen", "Nächstes Zeichen eingeben", 15, 108, 183, 25);
+    bSteuernZuruecksetzen = knopf(gbSteuern, "bSteuernZuruecksetzen", "Automaten zurücksetzen", 15, 140, 183, 25);
+    verbinde(bSteuernNaechstesSymbol, &QPushButton::clicked, &TMainForm::bSteuernNaechstesSymbolClick);
+    verbinde(BtNaechstesZeichen, &QPushButton::clicked, &TMainForm::BtNaechstesZeichenClick);
+    verbinde(bSteuernZuruecksetzen, &QPushButton::clicked, &TMainForm::bSteuernZuruecksetzenClick);
+
+    gbEinAusgaben = gruppe(pBenutzen, "gbEinAusgaben", "Ein- und Ausgaben", 8, 200, 213, 185);
+    lbEingaben = beschriftung(gbEinAusgaben, "lbEingaben", "Eingaben:", 16, 25);
+    lbAusgaben = beschriftung(gbEinAusgaben, "lbAusgaben", "Ausgaben:", 112, 25);
+    auto liste = [this](const char* name, int x) {
+        auto* l = new QListWidget(gbEinAusgaben);
+        l->setObjectName(text(name));
+        l->setGeometry(x, 40, 86, 129);
+        l->setUniformItemSizes(true);
+        l->setSelectionMode(QAbstractItemView::SingleSelection);
+        return l;
+    };
+    lbEinAusgabenEingaben = liste("lbEinAusgabenEingaben", 16);
+    lbEinAusgabenAusgaben = liste("lbEinAusgabenAusgaben", 112);
+}
+
+void TMainForm::ordnePanelsAn() {
+    // Measured from the top of the client area below the menu bar, where the tool bar starts.
+    const int oben = ToolBar2->isVisible() ? ToolBar2->y() : menuBar()->height();
+    const int links = width() - panelBreite - panelRandRechts;
+    const int hoehe = std::max(0, height() - panelRandUnten);
+    pBenutzen->setGeometry(links, oben + panelOben, panelBreite, hoehe);
+    pBearbeiten->setGeometry(links, oben + panelOben, panelBreite, hoehe);
+    // Centred above the panels; (233 - 186) / 2 = 23.5 rounds to the even 24.
+    const int einzug = static_cast<int>(std::nearbyint((panelBreite - modusKnopfBreite) / 2.0));
+    bModusWechseln->move(width() - modusKnopfBreite - einzug - panelRandRechts, oben + modusKnopfOben);
+    bModusWechseln->raise();
+    pBearbeiten->raise();
+    pBenutzen->raise();
+}
+
+bool TMainForm::event(QEvent* ereignis) {
+    const bool ergebnis = QMainWindow::event(ereignis);
+    switch (ereignis->type()) {
+    case QEvent::LayoutRequest:
+    case QEvent::Show:
+        ordnePanelsAn();
+        break;
+    case QEvent::WindowActivate:
+        fuehreSicherAus(meldungen, [this] { FormActivate(); });
+        break;
+    default:
+        break;
+    }
+    return ergebnis;
+}
+
+void TMainForm::resizeEvent(QResizeEvent* ereignis) {
+    QMainWindow::resizeEvent(ereignis);
+    ordnePanelsAn();
+}
+
+std::string TMainForm::gibVerzeichnis(const std::string& pfad) { return ::gibVerzeichnis(pfad); }
+
+TChildForm* TMainForm::gibAktivesFenster() const {
+    // The current window stays current while a dialog has the focus.
+    auto* fenster = qobject_cast<TChildForm*>(mdiBereich->currentSubWindow());
+    return fenster != nullptr && !fenster->isHidden() ? fenster : nullptr;
+}
+
+QList<TChildForm*> TMainForm::gibFenster() const {
+    QList<TChildForm*> ergebnis;
+    const QList<QMdiSubWindow*> alle = mdiBereich->subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow* f : alle) {
+        auto* k = qobject_cast<TChildForm*>(f);
+        // A closed window may wait for its deletion.
+        if (k != nullptr && !k->isHidden()) ergebnis.append(k);
+    }
+    return ergebnis;
+}
+
+int TMainForm::gibPanelKante() const {
+    return mdiBereich->viewport()->mapFrom(this, QPoint(pBearbeiten->x(), 0)).x();
+}
+
+void TMainForm::fuelleListe(QListWidget* liste, const std::vector<std::string>& eintraege) {
+    liste->clear();
+    for (const std::string& e : eintraege) liste->addItem(ausWindows1252(e));
+}
+
+TChildForm* TMainForm::erzeugeFenster() { return new TChildForm(this); }
+
+void TMainForm::zeige(TChildForm* fenster) {
+    mdiBereich->addSubWindow(fenster);
+    fenster->show();
+    mdiBereich->setActiveSubWindow(fenster);
+}
+
+void TMainForm::oeffne(const std::string& pfad) {
+    std::unique_ptr<TChildForm> fenster(erzeugeFenster());
+    if (!fenster->lade(pfad)) return;
+    TChildForm* k = fenster.release();
+    zeige(k);
+    k->setzeDateiname(pfad);
+}
+
+void TMainForm::fensterAktiviert(QMdiSubWindow* fenster) {
+    auto* k = qobject_cast<TChildForm*>(fenster);
+    // Only a change of the active automaton window counts, not the main window regaining
+    // the focus after a dialog.
+    if (k == nullptr || k == zuletztAktiviert || k->isHidden()) return;
+    zuletztAktiviert = k;
+    fuehreSicherAus(meldungen, [k] { k->FormActivate(); });
+}
+
+void TMainForm::fensterMenueZeigen() {
+    mgFenster->clear();
+    mgFenster->addAction(mbFensterCascade);
+    mgFenster->addAction(mbFensterTileHorizontal);
+    mgFenster->addAction(mbFensterTileVertikal);
+    const QList<TChildForm*> fenster = gibFenster();
+    if (fenster.isEmpty()) return;
+    mgFenster->addSeparator();
+    TChildForm* aktiv = gibAktivesFenster();
+    for (qsizetype i = 0; i < fenster.size(); ++i) {
+        TChildForm* k = fenster.at(i);
+        const QString nummer = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("%1 ").arg(i + 1);
+        QAction* a = mgFenster->addAction(nummer + k->windowTitle());
+        a->setCheckable(true);
+        a->setChecked(k == aktiv);
+        QPointer<TChildForm> ziel(k);
+        connect(a, &QAction::triggered, this, [this, ziel] {
+            if (ziel.isNull()) return;
+            if (ziel->isMinimized()) ziel->showNormal();
+            mdiBereich->setActiveSubWindow(ziel);
+        });
+    }
+}
+
+void TMainForm::kachele(bool horizontal) {
+    QList<TChildForm*> fenster;
+    const QList<TChildForm*> alle = gibFenster();
+    for (TChildForm* k : alle)
+        if (!k->isMinimized()) fenster.append(k);
+    if (fenster.isEmpty()) return;
+    // The windows share the area left of the side panels.
+    QRect bereich = mdiBereich->viewport()->rect();
+    bereich.setRight(std::min(bereich.right(), gibPanelKante() - 2 - 1));
+    const int n = static_cast<int>(fenster.size());
+    for (int i = 0; i < n; ++i) {
+        TChildForm* k = fenster.at(i);
+        if (k->isMaximized()) k->showNormal();
+        QRect r;
+        if (horizontal) {
+            const int oben = bereich.top() + i * bereich.height() / n;
+            const int unten = bereich.top() + (i + 1) * bereich.height() / n;
+            r = QRect(bereich.left(), oben, bereich.width(), unten - oben);
+        } else {
+            const int links = bereich.left() + i * bereich.width() / n;
+            const int rechts = bereich.left() + (i + 1) * bereich.width() / n;
+            r = QRect(links, bereich.top(), rechts - links, bereich.height());
+        }
+        k->setGeometry(r);
+    }
+}
+
+// --- handlers --------------------------------------------------------------------------------
+
+void TMainForm::FormActivate() {
+    if (startdatei.empty()) return;
+    const std::string datei = startdatei;
+    startdatei.clear();
+    oeffne(datei);
+}
+
+void TMainForm::closeEvent(QCloseEvent* ereignis) {
+    fuehreSicherAus(meldungen, [this] { optionen.speichere(programmverzeichnis + "config.ini"); });
+    const QList<TChildForm*> fenster = gibFenster();
+    if (!fenster.isEmpty()) {
+        const TMeldungen::Antwort antwort = meldungen->frageJaNein(w1252(
+            "Achtung!\nEs sind noch Automaten geöffnet die möglicherweise\nnicht gespeichert wurden. Trotzdem "
+            "alles schliessen?"));
+        if (antwort != TMeldungen::Antwort::Ja) {
+            ereignis->ignore();
+            return;
+        }
+        for (TChildForm* k : fenster) {
+            k->schliesseOhneFrage();
+            k->close();
+        }
+    }
+    ereignis->accept();
+}
+
+void TMainForm::mbDateiNeuClick() {
+    if (TypAuswahlForm->exec() != QDialog::Accepted) return;
+    const int wahl = TypAuswahlForm->rgTypAuswahl->gibItemIndex();
+    TChildForm* k = erzeugeFenster();
+    zeige(k);
+    if (wahl == 0)
+        k->setzeTyp(TZantoEngine::typDEA);
+    else if (wahl == 1)
+        k->setzeTyp(TZantoEngine::typEDEA);
+    k->setzeDateiname("Unbenannt " + std::to_string(gibFenster().size()));
+}
+
+void TMainForm::mbDateiOeffnenClick() {
+    if (dlgOpenEA->exec() != QDialog::Accepted) return;
+    const QStringList dateien = dlgOpenEA->selectedFiles();
+    if (dateien.isEmpty()) return;
+    oeffne(qStringZuPfad(dateien.first()));
+}
+
+void TMainForm::mbDateiSchliessenClick() {
+    if (TChildForm* k = gibAktivesFenster()) k->close();
+}
+
+void TMainForm::mbDateiSpeichernClick() {
+    if (TChildForm* k = gibAktivesFenster()) k->speichere();
+}
+
+void TMainForm::mbDateiSpeichernUnterClick() {
+    if (TChildForm* k = gibAktivesFenster()) k->speichereUnter();
+}
+
+void TMainForm::mbDateiOptionenClick() {
+    OptionForm->rgNeuzeichnenModus->setzeItemIndex(optionen.gibNeuzeichnenModus());
+    OptionForm->cbHinweisNachrichten->setChecked(optionen.gibHinweisNachrichtenAnzeigen());
+    OptionForm->cbZeichnePfeileZumFehlerZustand->setChecked(optionen.gibZeichnePfeileZumFehlerZustand());
+    if (OptionForm->exec() == QDialog::Accepted) {
+        optionen.setzeNeuzeichnenModus(OptionForm->rgNeuzeichnenModus->gibItemIndex());
+        optionen.setzeHinweisNachrichtenAnzeigen(OptionForm->cbHinweisNachrichten->isChecked());
+        optionen.setzeZeichnePfeileZumFehlerZustand(OptionForm->cbZeichnePfeileZumFehlerZustand->isChecked());
+    }
+    if (TChildForm* k = gibAktivesFenster()) k->zeichneAlles();
+}
+
+void TMainForm::mbDateiBeendenClick() { close(); }
+
+void TMainForm::mbFensterCascadeClick() { mdiBereich->cascadeSubWindows(); }
+
+void TMainForm::mbFensterTileHorizontalClick() { kachele(true); }
+
+void TMainForm::mbFensterTileVertikalClick() { kachele(false); }
+
+void TMainForm::mbAutomatenAlsBildSpeichernClick() {
+    if (TChildForm* k = gibAktivesFenster()) k->speichereBild();
+}
+
+void TMainForm::mbAutomatenInDelphiClick() {
+    if (TChildForm* k = gibAktivesFenster()) k->exportiere();
+}
+
+void TMainForm::mbHilfeUeberClick() {
+    AboutBox->Version->setText(QStringLiteral("Version:                ") + QString::fromStdString(version));
+    AboutBox->exec();
+}
+
+void TMainForm::mbHilfeHomepageClick() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(zantoHomepage))); }
+
+void TMainForm::bNeuenZustandErstellenClick() {
+    TChildForm* k = gibAktivesFenster();
+    if (k == nullptr) return;
+    const QString name = eName->text();
+    if (!pruefeEingabe(meldungen, name, "Name")) return;
+    k->erstelleZustand(nachWindows1252(name));
+    eName->clear();
+}
+
+void TMainForm::bMarkiertenAlsStartClick() {
+    if (TChildForm* k = gibAktivesFenster()) k->setzeMarkiertenAlsStart();
+}
+
+void TMainForm::bMarkiertenAkzeptiertheitWechselnClick() {
+    if (TChildForm* k = gibAktivesFenster()) k->wechsleAkzeptiertheit();
+}
+
+void TMainForm::bMarkiertenUmbenennenClick() {
+    if (TChildForm* k = gibAktivesFenster()) k->benenneMarkiertenUm();
+}
+
+void TMainForm::bMarkiertenLoeschenClick() {
+    if (TChildForm* k = gibAktivesFenster()) k->loescheMarkierten();
+}
+
+void TMainForm::bVerbindungErstellenClick() {
+    if (TChildForm* k = gibAktivesFenster()) k->beginneVerbindungErstellen();
+}
+
+void TMainForm::bVerbindungLoeschenClick() {
+    if (TChildForm* k = gibAktivesFenster()) k->beginneVerbindungLoeschen();
+}
+
+void TMainForm::bVerbindungBearbeitenClick() {
+    if (TChildForm* k = gibAktivesFenster()) k->beginneVerbindungBearbeiten();
+}
+
+void TMainForm::cbVerbindungFehlerzustandAktivierenClick() {
+    if (TChildForm* k = gibAktivesFenster()) k->schalteFehlerZustand(cbVerbindungFehlerzustandAktivieren->isChecked());
+}
+
+void TMainForm::bModusWechselnClick() {
+    if (TChildForm* k = gibAktivesFenster()) k->wechsleModus();
+}
+
+void TMainForm::bSteuernNaechstesSymbolClick() {
+    TChildForm* k = gibAktivesFenster();
+    if (k == nullptr || eEingabeWort->text().isEmpty()) return;
+    const TEingabeSchnitt schnitt = schneideSymbolAb(eEingabeWort->text());
+    if (!pruefeEingabe(meldungen, schnitt.symbol, "Eingabewort")) return;
+    k->verarbeiteSymbol(nachWindows1252(schnitt.symbol));
+    eEingabeWort->setText(schnitt.rest);
+}
+
+void TMainForm::BtNaechstesZeichenClick() {
+    TChildForm* k = gibAktivesFenster();
+    if (k == nullptr || eEingabeWort->text().isEmpty()) return;
+    const TEingabeSchnitt schnitt = schneideZeichenAb(eEingabeWort->text());
+    if (!pruefeEingabe(meldungen, schnitt.symbol, "Eingabewort")) return;
+    k->verarbeiteSymbol(nachWindows1252(schnitt.symbol));
+    eEingabeWort->setText(schnitt.rest);
+}
+
+void TMainForm::bSteuernZuruecksetzenClick() {
+    if (TChildForm* k = gibAktivesFenster()) k->setzeZurueck();
+}

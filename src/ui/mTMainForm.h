@@ -1,0 +1,208 @@
+#pragma once
+
+#include "files/mTOptionenSpeicher.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QFileDialog;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QPushButton;
+class QToolBar;
+class QToolButton;
+class TChildForm;
+class TMeldungen;
+
+// The address that "Zanto &Homepage besuchen" opens.
+inline constexpr const char* zantoHomepage = "https://zanto.example.org";
+
+// The input word of a run, cut in two: what is fed next and what stays in the field.
+struct TEingabeSchnitt {
+    QString symbol;
+    QString rest;
+
+    bool operator==(const TEingabeSchnitt&) const = default;
+};
+
+// The next symbol: everything up to the first blank; the rest starts at the second character
+// after the symbol, without leading characters below code 33.
+TEingabeSchnitt schneideSymbolAb(const QString& wort);
+// The next character: the first character; the rest is everything after it, untrimmed.
+TEingabeSchnitt schneideZeichenAb(const QString& wort);
+// Whether the text can be held in Windows-1252 without a character being replaced.
+bool istWindows1252(const QString& text);
+// Checks a text typed by the user; a character that Windows-1252 cannot hold is refused with
+// a warning that names `feld` (UTF-8) and the character. Returns whether the text is usable.
+bool pruefeEingabe(TMeldungen* meldungen, const QString& text, const char* feld);
+
+// The main window: a multi-document frame with the menu, the tool bar, the mode button and the
+// two side panels of the active automaton window. It owns the options store and the
+// automaton windows, and turns every command into a call on the active automaton window.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // `programmverzeichnis`: the directory of config.ini and the Pascal units, ending in a
+    // separator. `argumente`: the command-line arguments after the program's name.
+    // `meldungen`: the message boxes, not owned; null for the Qt boxes of this window.
+    TMainForm(const std::string& programmverzeichnis, const std::vector<std::string>& argumente,
+              TMeldungen* meldungen = nullptr, QWidget* eltern = nullptr);
+    ~TMainForm() override;
+
+    std::string gibProgrammverzeichnis() const { return programmverzeichnis; }
+    // Everything of the path up to and including its last separator; empty without one.
+    static std::string gibVerzeichnis(const std::string& pfad);
+    TMeldungen* gibMeldungen() const { return meldungen; }
+
+    // The active automaton window, or null when none is open.
+    TChildForm* gibAktivesFenster() const;
+    // Every open automaton window, in the order in which they were opened.
+    QList<TChildForm*> gibFenster() const;
+    // The left edge of the side panels in the coordinates of the automaton windows.
+    int gibPanelKante() const;
+    // Fills a list box of the running panel with one line per entry (Windows-1252).
+    static void fuelleListe(QListWidget* liste, const std::vector<std::string>& eintraege);
+
+    // --- handlers --------------------------------------------------------------------------
+    void FormActivate();
+    void mbDateiNeuClick();
+    void mbDateiOeffnenClick();
+    void mbDateiSchliessenClick();
+    void mbDateiSpeichernClick();
+    void mbDateiSpeichernUnterClick();
+    void mbDateiOptionenClick();
+    void mbDateiBeendenClick();
+    void mbFensterCascadeClick();
+    void mbFensterTileHorizontalClick();
+    void mbFensterTileVertikalClick();
+    void mbAutomatenAlsBildSpeichernClick();
+    void mbAutomatenInDelphiClick();
+    void mbHilfeUeberClick();
+    void mbHilfeHomepageClick();
+    void bNeuenZustandErstellenClick();
+    void bMarkiertenAlsStartClick();
+    void bMarkiertenAkzeptiertheitWechselnClick();
+    void bMarkiertenUmbenennenClick();
+    void bMarkiertenLoeschenClick();
+    void bVerbindungErstellenClick();
+    void bVerbindungLoeschenClick();
+    void bVerbindungBearbeitenClick();
+    void cbVerbindungFehlerzustandAktivierenClick();
+    void bModusWechselnClick();
+    void bSteuernNaechstesSymbolClick();
+    void BtNaechstesZeichenClick();
+    void bSteuernZuruecksetzenClick();
+
+    // --- components ------------------------------------------------------------------------
+    QMdiArea* mdiBereich;
+
+    QMenu* mgDatei;
+    QAction* mbDateiNeu;
+    QAction* mbDateiOeffnen;
+    QAction* mbDateiSchliessen;
+    QAction* mbDateiSpeichern;
+    QAction* mbDateiSpeichernUnter;
+    QAction* mbDateiOptionen;
+    QAction* N1;
+    QAction* mbDateiBeenden;
+    QMenu* mgFenster;
+    QAction* mbFensterCascade;
+    QAction* mbFensterTileHorizontal;
+    QAction* mbFensterTileVertikal;
+    QMenu* mgAutomaten;
+    QAction* mbAutomatenAlsBildSpeichern;
+    QAction* mbAutomatenInDelphi;
+    QMenu* mgHilfe;
+    QAction* mbHilfeUeber;
+    QAction* mbHilfeHomepage;
+
+    QToolBar* ToolBar2;
+    QToolButton* ToolButton9;
+    QToolButton* ToolButton1;
+    QToolButton* ToolButton2;
+    QWidget* ToolButton3;
+    QWidget* ToolButton7;
+    QToolButton* ToolButton8;
+    QToolButton* ToolButton10;
+    QToolButton* ToolButton11;
+
+    QPushButton* bModusWechseln;
+
+    QFrame* pBearbeiten;
+    QCheckBox* cbVerbindungFehlerzustandAktivieren;
+    QGroupBox* gbNeuenZustand;
+    QLabel* lbName;
+    QLineEdit* eName;
+    QPushButton* bNeuenZustandErstellen;
+    QGroupBox* gbMarkierten;
+    QPushButton* bMarkiertenAlsStart;
+    QPushButton* bMarkiertenAkzeptiertheitWechseln;
+    QPushButton* bMarkiertenUmbenennen;
+    QPushButton* bMarkiertenLoeschen;
+    QGroupBox* gbVerbindung;
+    QPushButton* bVerbindungErstellen;
+    QPushButton* bVerbindungLoeschen;
+    QPushButton* bVerbindungBearbeiten;
+
+    QFrame* pBenutzen;
+    QGroupBox* gbSteuern;
+    QLabel* lbEingabewort;
+    QLineEdit* eEingabeWort;
+    QPushButton* bSteuernNaechstesSymbol;
+    QPushButton* BtNaechstesZeichen;
+    QPushButton* bSteuernZuruecksetzen;
+    QGroupBox* gbEinAusgaben;
+    QLabel* lbEingaben;
+    QListWidget* lbEinAusgabenEingaben;
+    QLabel* lbAusgaben;
+    QListWidget* lbEinAusgabenAusgaben;
+
+    QFileDialog* dlgOpenEA;
+
+    // Shared by every automaton window; read at start, written when the window closes.
+    TOptionenSpeicher optionen;
+
+protected:
+    bool event(QEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    void erzeugeMenue();
+    void erzeugeWerkzeugleiste();
+    void erzeugePanelBearbeiten();
+    void erzeugePanelBenutzen();
+    void ordnePanelsAn();
+    void fensterMenueZeigen();
+    void fensterAktiviert(QMdiSubWindow* fenster);
+    void kachele(bool horizontal);
+    // Creates an automaton window outside the window area; `zeige` puts it there.
+    TChildForm* erzeugeFenster();
+    void zeige(TChildForm* fenster);
+    // Opens a file in a new window; the window is discarded when the file does not load.
+    void oeffne(const std::string& pfad);
+    // Connects a signal to a handler that runs under fuehreSicherAus.
+    template <typename Sender, typename Signal>
+    void verbinde(Sender* sender, Signal signal, void (TMainForm::*handler)());
+
+    std::string programmverzeichnis;
+    std::string version;
+    std::string startdatei;
+    std::unique_ptr<TMeldungen> eigeneMeldungen;
+    TMeldungen* meldungen;
+    QPointer<TChildForm> zuletztAktiviert;
+};

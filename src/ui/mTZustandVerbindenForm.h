@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/mTWerkzeugDialog.h"
+
+class QLabel;
+class QLineEdit;
+
+// The input and output text of a connection's label entry. For an EDEA the caller disables the
+// output field and its label; the field then keeps the text the caller put there.
+// Tab order: OK, Abbrechen, eEingabe, eAusgabe.
+class TZustandVerbindenForm : public TWerkzeugDialog {
+    Q_OBJECT
+public:
+    explicit TZustandVerbindenForm(QWidget* eltern = nullptr);
+
+    QLabel* Label1;      // "Eingabe:"; owned through the Qt parent
+    QLineEdit* eEingabe; // owned through the Qt parent
+    QLabel* Label2;      // "Ausgabe:"; owned through the Qt parent
+    QLineEdit* eAusgabe; // owned through the Qt parent
+};
+
+extern TZustandVerbindenForm* ZustandVerbindenForm;

@@ -1,0 +1,248 @@
+// Writing .ea files: the exact bytes, the overwrite question, and saves that cannot be done
+// and must leave the previous file as it was.
+#include "test_datei_hilfen.h"
+
+#include "diagram/mTBildZustand.h"
+#include "platform/mEZantoFehler.h"
+#include "platform/mTextHilfen.h"
+
+#include <QDir>
+
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+
+namespace {
+
+using namespace eadatei;
+
+const std::string version2 = liesDatei(testDatenPfad("beispiel_version2.ea"));
+
+// The document of beispiel_version2.ea, built without reading a file.
+void baueBeispiel(TDokument& dok) {
+    dok.engine.setzeTyp(TZantoEngine::typDEA);
+    TBildZustand* q0 = dok.zustand("q0", 60, 80);
+    TBildZustand* q1 = dok.zustand("q1", 200, 80, true);
+    dok.engine.schalteFehlerZustand(true);
+    dok.verbindung(q0, q1, {{"a", "x"}, {"b", ""}});
+    dok.verbindung(q1, q1, {{"a", "y"}});
+    dok.alsStart(q0);
+}
+
+std::vector<std::string> eintraegeIn(const QString& ordner) {
+    std::vector<std::string> namen;
+    for (const QString& n : QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        namen.push_back(n.toStdString());
+    return namen;
+}
+
+const char* const ueberschreibenFrage =
+    "Warnung! Die ausgewählte Datei exisitiert bereits.\r\nSoll sie überschrieben werden?";
+
+TEST(EaBeispielDaten, istAusDenTestdatenLesbar) {
+    ASSERT_FALSE(version2.empty());
+    EXPECT_NE(version2.find("[Zust\xE4nde]\r\n"), std::string::npos);
+    EXPECT_NE(version2.find("[0q0\xBAq1]\r\n"), std::string::npos);
+}
+
+TEST_F(EaDatei, gebautesBeispielGibtGenauDieBytes) {
+    TDokument dok;
+    baueBeispiel(dok);
+    const std::string vorher = beschreibe(dok.engine);
+    ASSERT_TRUE(dok.engine.speichere(pfad("neu.ea"), true));
+    EXPECT_EQ(liesDatei(pfad("neu.ea")), version2);
+    EXPECT_EQ(beschreibe(dok.engine), vorher);
+    EXPECT_TRUE(dok.meldungen.meldungen.empty());
+}
+
+TEST_F(EaDatei, gelesenesBeispielGibtGenauDieBytes) {
+    TDokument dok;
+    ASSERT_TRUE(dok.engine.lade(testDatenPfad("beispiel_version2.ea")));
+    ASSERT_TRUE(dok.engine.speichere(pfad("neu.ea"), false));
+    EXPECT_EQ(liesDatei(pfad("neu.ea")), version2);
+}
+
+TEST_F(EaDatei, altesFormatWirdAlsVersion2Geschrieben) {
+    TDokument dok;
+    ASSERT_TRUE(dok.engine.lade(testDatenPfad("beispiel_alt.ea")));
+    ASSERT_TRUE(dok.engine.speichere(pfad("neu.ea"), false));
+    EXPECT_EQ(liesDatei(pfad("neu.ea")), "[Version]\r\nVersion=2.0\r\n[main]\r\ntyp=EDEA\r\nStartzustand=q0\r\n"
+                                         "[Zust\xE4nde]\r\n0,q0=60,80\r\n1,q1=200,80\r\n[0q0\xBAq1]\r\na=\r\nb=\r\n");
+}
+
+// --- the overwrite question ----------------------------------------------------------------------
+
+TEST_F(EaDatei, abgelehntesUeberschreibenSchreibtNichts) {
+    schreibeDatei(pfad("alt.ea"), "ALT\r\n");
+    TDokument dok;
+    baueBeispiel(dok);
+    dok.meldungen.antworte(TMeldungen::Antwort::Nein);
+    EXPECT_FALSE(dok.engine.speichere(pfad("alt.ea"), true));
+    ASSERT_EQ(dok.meldungen.meldungen.size(), 1u);
+    EXPECT_EQ(dok.meldungen.meldungen[0].art, TMeldungenRecorder::Art::FrageJaNein);
+    EXPECT_EQ(dok.meldungen.letzte(), ueberschreibenFrage);
+    EXPECT_EQ(liesDatei(pfad("alt.ea")), "ALT\r\n");
+    EXPECT_EQ(eintraegeIn(ordner.path()), std::vector<std::string>{"alt.ea"});
+}
+
+struct UeberschreibenFall {
+    const char* name;
+    bool fragen;
+    bool dateiDa;
+    bool frageErwartet;
+};
+
+void PrintTo(const UeberschreibenFall& fall, std::ostream* os) { *os << fall.name; }
+
+class EaUeberschreiben : public EaDatei, public ::testing::WithParamInterface<UeberschreibenFall> {};
+
+// An older file with keys and sections of its own: none of them may survive.
+TEST_P(EaUeberschreiben, ergibtGenauDieNeueDatei) {
+    const UeberschreibenFall& fall = GetParam();
+    if (fall.dateiDa)
+        schreibeDatei(pfad("a.ea"), "[Extra]\r\nk=v\r\n[main]\r\ntyp=EDEA\r\nalt=1\r\n[Version]\r\nVersion=2.0\r\n");
+    TDokument dok;
+    baueBeispiel(dok);
+    if (fall.frageErwartet) dok.meldungen.antworte(TMeldungen::Antwort::Ja);
+    EXPECT_TRUE(dok.engine.speichere(pfad("a.ea"), fall.fragen));
+    EXPECT_EQ(liesDatei(pfad("a.ea")), version2);
+    EXPECT_EQ(dok.meldungen.meldungen.size(), fall.frageErwartet ? 1u : 0u);
+    if (fall.frageErwartet) { EXPECT_EQ(dok.meldungen.letzte(), ueberschreibenFrage); }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, EaUeberschreiben,
+                         ::testing::Values(UeberschreibenFall{"bestaetigt", true, true, true},
+                                           UeberschreibenFall{"ohneFrage", false, true, false},
+                                           UeberschreibenFall{"neueDateiMitFrage", true, false, false},
+                                           UeberschreibenFall{"neueDateiOhneFrage", false, false, false}),
+                         [](const ::testing::TestParamInfo<UeberschreibenFall>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// --- saves that cannot be done ---------------------------------------------------------------------
+
+struct UnmoeglichFall {
+    const char* name;
+    std::string ziel;  // relative to the temporary folder
+};
+
+void PrintTo(const UnmoeglichFall& fall, std::ostream* os) { *os << fall.name; }
+
+class EaUnmoeglichesSpeichern : public EaDatei, public ::testing::WithParamInterface<UnmoeglichFall> {};
+
+// The folder holds a file "alt.ea" and a folder "ordner"; neither may change.
+TEST_P(EaUnmoeglichesSpeichern, wirftUndLaesstAllesWieEsWar) {
+    schreibeDatei(pfad("alt.ea"), version2);
+    ASSERT_TRUE(QDir(ordner.path()).mkdir("ordner"));
+    const std::string ziel = pfad(GetParam().ziel);
+    for (const bool fragen : {false, true}) {
+        TDokument dok;
+        dok.zustand("q", 10, 10);
+        try {
+            dok.engine.speichere(ziel, fragen);
+            ADD_FAILURE() << "no error for " << ziel;
+        } catch (const EZantoFehler& fehler) {
+            EXPECT_EQ(nachUtf8(fehler.what()), "nach " + ziel + " kann nicht geschrieben werden");
+        }
+        EXPECT_TRUE(dok.meldungen.meldungen.empty()) << dok.meldungen.letzte();
+        EXPECT_EQ(liesDatei(pfad("alt.ea")), version2);
+        EXPECT_EQ(eintraegeIn(ordner.path()), (std::vector<std::string>{"alt.ea", "ordner"}));
+        EXPECT_TRUE(eintraegeIn(QString::fromStdString(pfad("ordner"))).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, EaUnmoeglichesSpeichern,
+                         ::testing::Values(UnmoeglichFall{"elternIstEineDatei", "alt.ea/neu.ea"},
+                                           UnmoeglichFall{"zielIstEinOrdner", "ordner"},
+                                           UnmoeglichFall{"elternFehlt", "fehlt/neu.ea"}),
+                         [](const ::testing::TestParamInfo<UnmoeglichFall>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Keeps the process's file size limit low while it lives; writes past it fail with EFBIG.
+class TGroessenGrenze {
+public:
+    explicit TGroessenGrenze(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &vorher);
+        signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit neu = vorher;
+        neu.rlim_cur = bytes;
+        gesetzt = setrlimit(RLIMIT_FSIZE, &neu) == 0;
+    }
+    ~TGroessenGrenze() {
+        setrlimit(RLIMIT_FSIZE, &vorher);
+        std::signal(SIGXFSZ, signalVorher);
+    }
+    TGroessenGrenze(const TGroessenGrenze&) = delete;
+    TGroessenGrenze& operator=(const TGroessenGrenze&) = delete;
+    bool gesetzt = false;
+
+private:
+    rlimit vorher{};
+    void (*signalVorher)(int) = nullptr;
+};
+
+// The disk runs full in the middle of the new file: the old file keeps every byte and no
+// half-written file is left behind.
+TEST_F(EaDatei, halbGeschriebenLaesstDieAlteDatei) {
+    schreibeDatei(pfad("a.ea"), version2);
+    TDokument dok;
+    for (int i = 0; i < 400; ++i) dok.zustand("zustand" + std::to_string(i), 30 + i % 300, 30 + i / 300 * 50);
+    {
+        TGroessenGrenze grenze(4096);
+        ASSERT_TRUE(grenze.gesetzt);
+        EXPECT_THROW(dok.engine.speichere(pfad("a.ea"), false), EZantoFehler);
+    }
+    EXPECT_EQ(liesDatei(pfad("a.ea")), version2);
+    EXPECT_EQ(eintraegeIn(ordner.path()), std::vector<std::string>{"a.ea"});
+    // Without the limit the same save goes through.
+    EXPECT_TRUE(dok.engine.speichere(pfad("a.ea"), false));
+    EXPECT_GT(liesDatei(pfad("a.ea")).size(), 4096u);
+}
+
+// A document read from a hand-made file may hold a name the format cannot carry back; the save
+// refuses it with a warning instead of writing a file that would not open again.
+struct UnzulaessigFall {
+    const char* name;
+    std::string datei;    // Windows-1252
+    std::string warnung;  // UTF-8
+};
+
+void PrintTo(const UnzulaessigFall& fall, std::ostream* os) { *os << fall.name; }
+
+class EaUnzulaessigerText : public EaDatei, public ::testing::WithParamInterface<UnzulaessigFall> {};
+
+TEST_P(EaUnzulaessigerText, wirdNichtGespeichert) {
+    const UnzulaessigFall& fall = GetParam();
+    schreibeDatei(pfad("quelle.ea"), fall.datei);
+    schreibeDatei(pfad("ziel.ea"), "ALT");
+    TDokument dok;
+    ASSERT_TRUE(dok.engine.lade(pfad("quelle.ea")));
+    for (const bool fragen : {false, true}) {
+        dok.meldungen.leere();
+        EXPECT_FALSE(dok.engine.speichere(pfad("ziel.ea"), fragen));
+        ASSERT_EQ(dok.meldungen.meldungen.size(), 1u);
+        EXPECT_EQ(dok.meldungen.meldungen[0].art, TMeldungenRecorder::Art::Warnung);
+        EXPECT_EQ(dok.meldungen.letzte(), fall.warnung);
+        EXPECT_EQ(liesDatei(pfad("ziel.ea")), "ALT");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, EaUnzulaessigerText,
+    ::testing::Values(
+        UnzulaessigFall{"klammerImNamen",
+                        "[Version]\r\nVersion=2.0\r\n[main]\r\ntyp=DEA\r\n[Zust\xE4nde]\r\n0,a]b=1,1\r\n",
+                        "Der Zustand \"a]b\":\r\nDer Name darf die Zeichen =, ] und º nicht enthalten.\r\n"
+                        "Der Automat wurde nicht gespeichert."},
+        UnzulaessigFall{"leerzeichenVorDemNamen",
+                        "[Version]\r\nVersion=2.0\r\n[main]\r\ntyp=DEA\r\n[Zust\xE4nde]\r\n0, q=1,1\r\n",
+                        "Der Zustand \" q\":\r\nDer Name darf nicht mit einem Leer- oder Tabulatorzeichen beginnen "
+                        "oder enden.\r\nDer Automat wurde nicht gespeichert."},
+        UnzulaessigFall{"gleichheitszeichenInAlterEingabe",
+                        "[Zust\xE4nde]\r\nq=1,1\r\n[Verbindungen]\r\nq,q=0,a=b\xBA\r\n",
+                        "Die Verbindung von \"q\" nach \"q\":\r\nDie Eingabe darf das Zeichen = nicht enthalten.\r\n"
+                        "Der Automat wurde nicht gespeichert."}),
+    [](const ::testing::TestParamInfo<UnzulaessigFall>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,749 @@
+// The main window driven as a user drives it: menus, tool bar, side panels, the input word,
+// options, start file and quitting.
+
+#include "test_fensterHilfen.h"
+
+#include "ui/mTAboutForm.h"
+#include "ui/mTOptionForm.h"
+#include "ui/mTRadioGruppe.h"
+#include "ui/mTTypAuswahlForm.h"
+#include "ui/mTZustandVerbindenForm.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+class THauptfensterTest : public QObject {
+    Q_OBJECT
+
+public slots:
+    // Stands in for the web browser.
+    void oeffneUrl(const QUrl& url) { geoeffneteUrls << url; }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void eingabeWortSchneiden_data();
+    void eingabeWortSchneiden();
+    void vomNeuenAutomatenZurGespeichertenDatei();
+    void aufbauBeimStart();
+    void menueUndWerkzeugleiste_data();
+    void menueUndWerkzeugleiste();
+    void werkzeugleiste();
+    void panelsFolgenDerFenstergroesse();
+    void neueAutomatenWerdenDurchnummeriert();
+    void abgebrochenerTypDialogErzeugtNichts();
+    void befehleOhneAutomatenfensterTunNichts();
+    void aktivierungStelltDasFensterWiederHer();
+    void zeichenAusserhalbWindows1252WerdenAbgelehnt();
+    void startdateiWirdEinmalGeoeffnet_data();
+    void startdateiWirdEinmalGeoeffnet();
+    void fehlerInConfigIniBeimStart();
+    void optionen_data();
+    void optionen();
+    void beendenMitOffenenAutomaten_data();
+    void beendenMitOffenenAutomaten();
+    void beendenOhneAutomatenFragtNicht();
+    void fenstermenueListetDieAutomaten();
+    void kachelnLaesstDasPanelFrei_data();
+    void kachelnLaesstDasPanelFrei();
+    void ueberZantoUndHomepage();
+
+private:
+    // New automaton through the type dialog: 0 DEA, 1 EDEA.
+    TChildForm* neuerAutomat(int typ = 0);
+    // Opens a file through the open dialog.
+    TChildForm* oeffneDatei(const QString& pfad);
+    // Creates a state: name field, button, click on the picture.
+    void erstelleZustand(TChildForm* fenster, const QString& name, QPoint ort);
+    void klickeBild(TChildForm* fenster, QPoint ort);
+    void verbinde(TChildForm* fenster, QPoint von, QPoint nach, const QString& eingabe, const QString& ausgabe);
+    QString pfad(const QString& name) const { return verzeichnis->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> verzeichnis;
+    std::unique_ptr<TDialogAntworten> antworten;
+    std::unique_ptr<TMainForm> haupt;
+    QList<QUrl> geoeffneteUrls;
+};
+
+void THauptfensterTest::init() {
+    verzeichnis = std::make_unique<QTemporaryDir>();
+    QVERIFY(verzeichnis->isValid());
+    schreibeKonfiguration(verzeichnis->path());
+    antworten = std::make_unique<TDialogAntworten>();
+    haupt = oeffneHauptfenster(verzeichnis->path());
+    QVERIFY(haupt != nullptr);
+}
+
+void THauptfensterTest::cleanup() {
+    haupt.reset();
+    QVERIFY2(antworten->fehler.isEmpty(), qPrintable(antworten->fehler.join(QLatin1Char('\n'))));
+    QVERIFY2(antworten->alleBeantwortet(), "ein erwarteter Dialog erschien nicht");
+    antworten.reset();
+    verzeichnis.reset();
+}
+
+TChildForm* THauptfensterTest::neuerAutomat(int typ) {
+    const qsizetype vorher = haupt->gibFenster().size();
+    antworten->dann(dialog<TTypAuswahlForm>([typ](TTypAuswahlForm* d) {
+        d->rgTypAuswahl->setzeItemIndex(typ);
+        d->BitBtn1->click();
+    }));
+    haupt->ToolButton9->click();
+    if (!antworten->alleBeantwortet() || haupt->gibFenster().size() != vorher + 1) return nullptr;
+    return haupt->gibAktivesFenster();
+}
+
+TChildForm* THauptfensterTest::oeffneDatei(const QString& datei) {
+    antworten->dann(dateiDialog(QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("ea"), datei));
+    haupt->ToolButton1->click();
+    return antworten->alleBeantwortet() ? haupt->gibAktivesFenster() : nullptr;
+}
+
+void THauptfensterTest::klickeBild(TChildForm* fenster, QPoint ort) {
+    QTest::mouseClick(fenster->imAusgabe, Qt::LeftButton, Qt::NoModifier, ort);
+}
+
+void THauptfensterTest::erstelleZustand(TChildForm* fenster, const QString& name, QPoint ort) {
+    haupt->eName->clear();
+    QTest::keyClicks(haupt->eName, name);
+    haupt->bNeuenZustandErstellen->click();
+    QCOMPARE(haupt->eName->text(), QString());
+    klickeBild(fenster, ort);
+}
+
+void THauptfensterTest::verbinde(TChildForm* fenster, QPoint von, QPoint nach, const QString& eingabe,
+                                 const QString& ausgabe) {
+    klickeBild(fenster, von);
+    haupt->bVerbindungErstellen->click();
+    antworten->dann(dialog<TZustandVerbindenForm>([=](TZustandVerbindenForm* d) {
+        QVERIFY(d->eAusgabe->isEnabled());
+        QVERIFY(d->Label2->isEnabled());
+        QCOMPARE(d->eEingabe->text(), QString());
+        QCOMPARE(d->eAusgabe->text(), QString());
+        d->eEingabe->setText(eingabe);
+        d->eAusgabe->setText(ausgabe);
+        d->BitBtn1->click();
+    }));
+    klickeBild(fenster, nach);
+    QVERIFY(antworten->alleBeantwortet());
+}
+
+// --- the input word -------------------------------------------------------------------------------
+
+void THauptfensterTest::eingabeWortSchneiden_data() {
+    QTest::addColumn<bool>("zeichenweise");
+    QTest::addColumn<QString>("wort");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("rest");
+
+    QTest::newRow("symbol vor blank") << false << "a b" << "a" << "b";
+    QTest::newRow("letztes symbol") << false << "b" << "b" << "";
+    QTest::newRow("mehrere blanks") << false << "a   b" << "a" << "b";
+    QTest::newRow("ohne blank") << false << "ab" << "ab" << "";
+    QTest::newRow("blank am anfang") << false << " a" << "" << "a";
+    QTest::newRow("zwei blanks vor c") << false << "ab  c" << "ab" << "c";
+    QTest::newRow("rest behaelt blanks") << false << "a b c" << "a" << "b c";
+    QTest::newRow("steuerzeichen getrimmt") << false << "a \t\x01 b" << "a" << "b";
+    QTest::newRow("tab trennt nicht") << false << "a\tb c" << "a\tb" << "c";
+    QTest::newRow("blanks am ende") << false << "a  " << "a" << "";
+    QTest::newRow("zeichen a") << true << "a b" << "a" << " b";
+    QTest::newRow("zeichen blank") << true << " b" << " " << "b";
+    QTest::newRow("zeichen letztes") << true << "b" << "b" << "";
+    QTest::newRow("zeichen umlaut") << true << "äb" << "ä" << "b";
+}
+
+void THauptfensterTest::eingabeWortSchneiden() {
+    QFETCH(bool, zeichenweise);
+    QFETCH(QString, wort);
+    QFETCH(QString, symbol);
+    QFETCH(QString, rest);
+    const TEingabeSchnitt schnitt = zeichenweise ? schneideZeichenAb(wort) : schneideSymbolAb(wort);
+    QCOMPARE(schnitt.symbol, symbol);
+    QCOMPARE(schnitt.rest, rest);
+}
+
+// --- the whole road ----------------------------------------------------------------------------------
+
+void THauptfensterTest::vomNeuenAutomatenZurGespeichertenDatei() {
+    TChildForm* fenster = neuerAutomat(0);
+    QVERIFY(fenster != nullptr);
+    QCOMPARE(fenster->windowTitle(), QStringLiteral("DEA - Unbenannt 1"));
+    QVERIFY(haupt->pBearbeiten->isVisible());
+    QVERIFY(!haupt->pBenutzen->isVisible());
+    QVERIFY(haupt->bModusWechseln->isVisible());
+    QCOMPARE(haupt->bModusWechseln->text(), QStringLiteral("Automaten benutzen"));
+    QVERIFY(!haupt->gbMarkierten->isVisible());
+    QVERIFY(!haupt->bMarkiertenAkzeptiertheitWechseln->isEnabled());
+
+    const QPoint q0(60, 60), q1(200, 60);
+    erstelleZustand(fenster, QStringLiteral("q0"), q0);
+    QCOMPARE(QString::fromStdString(fenster->gibEngine().gibMarkiertenNamen()), QStringLiteral("q0"));
+    QVERIFY(haupt->gbMarkierten->isVisible());
+    QVERIFY(haupt->gbVerbindung->isVisible());
+    erstelleZustand(fenster, QStringLiteral("q1"), q1);
+    klickeBild(fenster, QPoint(400, 200));
+    QVERIFY(!haupt->gbMarkierten->isVisible());
+    QVERIFY(!haupt->gbVerbindung->isVisible());
+
+    verbinde(fenster, q0, q1, QStringLiteral("a"), QStringLiteral("x"));
+    verbinde(fenster, q1, q0, QStringLiteral("b"), QStringLiteral("y"));
+    klickeBild(fenster, q0);
+    haupt->bMarkiertenAlsStart->click();
+    const QString dokument = beschreibeDokument(fenster->gibEngine());
+    QCOMPARE(dokument, QStringLiteral("DEA | q0@60,60 | q1@200,60 | start q0 | q0>q1 1: a/x | q1>q0 1: b/y"));
+
+    haupt->bModusWechseln->click();
+    QVERIFY(!fenster->gibEngine().wirdBearbeitet());
+    QVERIFY(haupt->pBenutzen->isVisible());
+    QVERIFY(!haupt->pBearbeiten->isVisible());
+    QCOMPARE(haupt->bModusWechseln->text(), QStringLiteral("Automaten bearbeiten"));
+
+    QTest::keyClicks(haupt->eEingabeWort, QStringLiteral("a b"));
+    haupt->bSteuernNaechstesSymbol->click();
+    QCOMPARE(haupt->eEingabeWort->text(), QStringLiteral("b"));
+    QCOMPARE(zeilen(haupt->lbEinAusgabenEingaben), QStringList{"a"});
+    QCOMPARE(zeilen(haupt->lbEinAusgabenAusgaben), QStringList{"x"});
+    haupt->bSteuernNaechstesSymbol->click();
+    QCOMPARE(haupt->eEingabeWort->text(), QString());
+    QCOMPARE(zeilen(haupt->lbEinAusgabenEingaben), (QStringList{"a", "b"}));
+    QCOMPARE(zeilen(haupt->lbEinAusgabenAusgaben), (QStringList{"x", "y"}));
+    haupt->bSteuernNaechstesSymbol->click();  // an empty field feeds nothing
+    QCOMPARE(haupt->lbEinAusgabenEingaben->count(), 2);
+
+    QTest::keyClicks(haupt->eEingabeWort, QStringLiteral("a b"));
+    haupt->BtNaechstesZeichen->click();
+    haupt->BtNaechstesZeichen->click();
+    QCOMPARE(haupt->eEingabeWort->text(), QStringLiteral("b"));
+    QCOMPARE(zeilen(haupt->lbEinAusgabenEingaben), (QStringList{"a", "b", "a", " "}));
+    QCOMPARE(zeilen(haupt->lbEinAusgabenAusgaben), (QStringList{"x", "y", "x", ""}));
+
+    haupt->bSteuernZuruecksetzen->click();
+    QCOMPARE(haupt->eEingabeWort->text(), QString());
+    QCOMPARE(haupt->lbEinAusgabenEingaben->count(), 0);
+    QCOMPARE(haupt->lbEinAusgabenAusgaben->count(), 0);
+
+    haupt->bModusWechseln->click();
+    QVERIFY(fenster->gibEngine().wirdBearbeitet());
+    QVERIFY(haupt->pBearbeiten->isVisible());
+    QVERIFY(!haupt->pBenutzen->isVisible());
+
+    const QString datei = pfad(QStringLiteral("automat.ea"));
+    antworten->dann(dateiDialog(QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("ea"), datei));
+    haupt->mbDateiSpeichernUnter->trigger();
+    QVERIFY(antworten->alleBeantwortet());
+    QVERIFY(QFile::exists(datei));
+    QCOMPARE(fenster->windowTitle(), QStringLiteral("DEA - automat.ea"));
+
+    // Ja saves a saved automaton again without a dialog, then the window closes.
+    QFile::remove(datei);
+    antworten->dann(schliessFrage(QStringLiteral("Ja")));
+    haupt->mbDateiSchliessen->trigger();
+    QVERIFY(antworten->alleBeantwortet());
+    QVERIFY(QFile::exists(datei));
+    QVERIFY(haupt->gibFenster().isEmpty());
+    QVERIFY(!haupt->pBearbeiten->isVisible());
+    QVERIFY(!haupt->pBenutzen->isVisible());
+    QVERIFY(!haupt->bModusWechseln->isVisible());
+
+    TChildForm* wieder = oeffneDatei(datei);
+    QVERIFY(wieder != nullptr);
+    QCOMPARE(wieder->windowTitle(), QStringLiteral("DEA - automat.ea"));
+    QCOMPARE(beschreibeDokument(wieder->gibEngine()), dokument);
+    QVERIFY(haupt->pBearbeiten->isVisible());
+}
+
+// --- layout -----------------------------------------------------------------------------------------
+
+void THauptfensterTest::aufbauBeimStart() {
+    QCOMPARE(haupt->windowTitle(), QStringLiteral("Zanto 2.4"));
+    QCOMPARE(haupt->size(), QSize(867, 569));
+    QCOMPARE(haupt->minimumSize(), QSize(283, 468));
+    QVERIFY(!haupt->pBearbeiten->isVisible());
+    QVERIFY(!haupt->pBenutzen->isVisible());
+    QVERIFY(!haupt->bModusWechseln->isVisible());
+    QVERIFY(!haupt->gbMarkierten->isHidden());
+    QVERIFY(!haupt->gbVerbindung->isHidden());
+    QVERIFY(qobject_cast<QMdiArea*>(haupt->centralWidget()) != nullptr);
+
+    const int oben = haupt->ToolBar2->y();
+    QCOMPARE(haupt->ToolBar2->height(), 30);
+    QCOMPARE(haupt->bModusWechseln->geometry(), QRect(647, oben + 6, 186, 22));
+    for (QFrame* panel : {haupt->pBearbeiten, haupt->pBenutzen})
+        QCOMPARE(panel->geometry(), QRect(867 - 233 - 10, oben + 31, 233, 569 - 80));
+
+    struct Soll {
+        QWidget* control;
+        QRect ort;
+    };
+    const Soll sollwerte[] = {
+        {haupt->cbVerbindungFehlerzustandAktivieren, QRect(10, 8, 143, 16)},
+        {haupt->gbNeuenZustand, QRect(10, 32, 213, 108)},
+        {haupt->eName, QRect(15, 40, 183, 21)},
+        {haupt->bNeuenZustandErstellen, QRect(15, 68, 183, 25)},
+        {haupt->gbMarkierten, QRect(10, 144, 213, 129)},
+        {haupt->bMarkiertenAlsStart, QRect(15, 25, 183, 25)},
+        {haupt->bMarkiertenAkzeptiertheitWechseln, QRect(15, 57, 183, 25)},
+        {haupt->bMarkiertenUmbenennen, QRect(15, 89, 87, 25)},
+        {haupt->bMarkiertenLoeschen, QRect(111, 89, 87, 25)},
+        {haupt->gbVerbindung, QRect(10, 280, 213, 97)},
+        {haupt->bVerbindungErstellen, QRect(15, 25, 87, 25)},
+        {haupt->bVerbindungLoeschen, QRect(111, 25, 87, 25)},
+        {haupt->bVerbindungBearbeiten, QRect(15, 57, 87, 25)},
+        {haupt->gbSteuern, QRect(10, 8, 213, 177)},
+        {haupt->eEingabeWort, QRect(15, 42, 183, 21)},
+        {haupt->bSteuernNaechstesSymbol, QRect(15, 76, 183, 25)},
+        {haupt->BtNaechstesZeichen, QRect(15, 108, 183, 25)},
+        {haupt->bSteuernZuruecksetzen, QRect(15, 140, 183, 25)},
+        {haupt->gbEinAusgaben, QRect(8, 200, 213, 185)},
+        {haupt->lbEinAusgabenEingaben, QRect(16, 40, 86, 129)},
+        {haupt->lbEinAusgabenAusgaben, QRect(112, 40, 86, 129)},
+    };
+    for (const Soll& s : sollwerte) QCOMPARE(s.control->geometry(), s.ort);
+
+    // Every caption fits its control.
+    for (QPushButton* k : haupt->findChildren<QPushButton*>())
+        QVERIFY2(k->fontMetrics().horizontalAdvance(k->text()) + 8 <= k->width(), qPrintable(k->text()));
+    for (QCheckBox* k : haupt->findChildren<QCheckBox*>())
+        QVERIFY2(k->sizeHint().width() <= k->width(), qPrintable(k->text()));
+    for (QGroupBox* g : haupt->findChildren<QGroupBox*>())
+        QVERIFY2(g->fontMetrics().horizontalAdvance(g->title()) + 16 <= g->width(), qPrintable(g->title()));
+    for (QLabel* l : haupt->findChildren<QLabel*>())
+        QVERIFY2(l->geometry().right() < l->parentWidget()->width(), qPrintable(l->text()));
+}
+
+void THauptfensterTest::menueUndWerkzeugleiste_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("beschriftung");
+    QTest::addColumn<QKeySequence>("kurzwahl");
+    QTest::addColumn<bool>("bild");
+
+    QTest::newRow("neu") << "mbDateiNeu" << "&Neu" << QKeySequence(QStringLiteral("Ctrl+N")) << true;
+    QTest::newRow("oeffnen") << "mbDateiOeffnen" << "Ö&ffnen" << QKeySequence(QStringLiteral("Ctrl+O")) << true;
+    QTest::newRow("schliessen") << "mbDateiSchliessen" << "S&chließen" << QKeySequence() << false;
+    QTest::newRow("speichern") << "mbDateiSpeichern" << "&Speichern" << QKeySequence(QStringLiteral("Ctrl+S"))
+                               << true;
+    QTest::newRow("unter") << "mbDateiSpeichernUnter" << "Speichern &unter..." << QKeySequence() << false;
+    QTest::newRow("optionen") << "mbDateiOptionen" << "&Optionen" << QKeySequence() << false;
+    QTest::newRow("beenden") << "mbDateiBeenden" << "&Beenden" << QKeySequence(QStringLiteral("Ctrl+X")) << false;
+    QTest::newRow("cascade") << "mbFensterCascade" << "Ü&berlappend" << QKeySequence() << true;
+    QTest::newRow("horizontal") << "mbFensterTileHorizontal" << "Hori&zontal anordnen" << QKeySequence() << true;
+    QTest::newRow("vertikal") << "mbFensterTileVertikal" << "&Vertikal anordnen" << QKeySequence() << true;
+    QTest::newRow("bild") << "mbAutomatenAlsBildSpeichern" << "...als &Bild speichern" << QKeySequence() << false;
+    QTest::newRow("delphi") << "mbAutomatenInDelphi" << "...in &Delphi exportieren" << QKeySequence() << false;
+    QTest::newRow("ueber") << "mbHilfeUeber" << "&Über Zanto..." << QKeySequence() << false;
+    QTest::newRow("homepage") << "mbHilfeHomepage" << "Zanto &Homepage besuchen" << QKeySequence() << false;
+}
+
+void THauptfensterTest::menueUndWerkzeugleiste() {
+    QFETCH(QString, name);
+    QFETCH(QString, beschriftung);
+    QFETCH(QKeySequence, kurzwahl);
+    QFETCH(bool, bild);
+    auto* aktion = haupt->findChild<QAction*>(name);
+    QVERIFY(aktion != nullptr);
+    QCOMPARE(aktion->text(), beschriftung);
+    QCOMPARE(aktion->shortcut(), kurzwahl);
+    QCOMPARE(!aktion->icon().isNull(), bild);
+}
+
+void THauptfensterTest::werkzeugleiste() {
+    QStringList gruppen;
+    for (QAction* a : haupt->menuBar()->actions()) gruppen << a->text();
+    QCOMPARE(gruppen, (QStringList{"&Datei", "&Fenster", "Automaten...", "&Hilfe"}));
+
+    // Tooltips are the hints' parts before "|"; each button runs its menu item.
+    struct Knopf {
+        QToolButton* knopf;
+        const char* tipp;
+        QAction* ziel;
+        bool dialog;
+    };
+    const Knopf knoepfe[] = {
+        {haupt->ToolButton9, "Neu", haupt->mbDateiNeu, true},
+        {haupt->ToolButton1, "Öffnen", haupt->mbDateiOeffnen, true},
+        {haupt->ToolButton2, "Speichern", haupt->mbDateiSpeichern, false},
+        {haupt->ToolButton8, "Überlappend", haupt->mbFensterCascade, false},
+        {haupt->ToolButton10, "Horizontal anordnen", haupt->mbFensterTileHorizontal, false},
+        {haupt->ToolButton11, "Vertikal anordnen", haupt->mbFensterTileVertikal, false},
+    };
+    int links = -1;
+    for (const Knopf& k : knoepfe) {
+        QCOMPARE(k.knopf->toolTip(), QString::fromUtf8(k.tipp));
+        QVERIFY(!k.knopf->icon().isNull());
+        QVERIFY(k.knopf->x() > links);
+        links = k.knopf->x();
+        QSignalSpy ausgeloest(k.ziel, &QAction::triggered);
+        if (k.dialog) antworten->dann([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+        k.knopf->click();
+        QCOMPARE(ausgeloest.count(), 1);
+        QVERIFY(antworten->alleBeantwortet());
+    }
+    // Two separators of 8 pixels between the file and the window buttons.
+    QCOMPARE(haupt->ToolButton3->width(), 8);
+    QCOMPARE(haupt->ToolButton7->width(), 8);
+    QVERIFY(haupt->ToolButton2->x() < haupt->ToolButton3->x());
+    QVERIFY(haupt->ToolButton3->x() < haupt->ToolButton7->x());
+    QVERIFY(haupt->ToolButton7->x() < haupt->ToolButton8->x());
+}
+
+void THauptfensterTest::panelsFolgenDerFenstergroesse() {
+    haupt->resize(1000, 700);
+    const int oben = haupt->ToolBar2->y();
+    QCOMPARE(haupt->pBearbeiten->geometry(), QRect(1000 - 243, oben + 31, 233, 700 - 80));
+    QCOMPARE(haupt->pBenutzen->geometry(), QRect(1000 - 243, oben + 31, 233, 700 - 80));
+    QCOMPARE(haupt->bModusWechseln->geometry(), QRect(1000 - 220, oben + 6, 186, 22));
+    haupt->resize(100, 100);
+    QCOMPARE(haupt->size(), QSize(283, 468));
+}
+
+// --- automaton windows -------------------------------------------------------------------------------
+
+void THauptfensterTest::neueAutomatenWerdenDurchnummeriert() {
+    QVERIFY(neuerAutomat(0) != nullptr);
+    QVERIFY(neuerAutomat(1) != nullptr);
+    TChildForm* dritter = neuerAutomat(1);
+    QVERIFY(dritter != nullptr);
+    QCOMPARE(dritter->windowTitle(), QStringLiteral("EDEA - Unbenannt 3"));
+    QVERIFY(haupt->bMarkiertenAkzeptiertheitWechseln->isEnabled());
+    QCOMPARE(dritter->gibEngine().gibTyp(), TZantoEngine::typEDEA);
+
+    antworten->dann(schliessFrage(QStringLiteral("Nein")));
+    haupt->gibFenster().first()->close();
+    QVERIFY(antworten->alleBeantwortet());
+    QCOMPARE(haupt->gibFenster().size(), 2);
+
+    // The type dialog keeps the last choice.
+    antworten->dann(dialog<TTypAuswahlForm>([](TTypAuswahlForm* d) {
+        QCOMPARE(d->rgTypAuswahl->gibItemIndex(), 1);
+        d->BitBtn1->click();
+    }));
+    haupt->mbDateiNeu->trigger();
+    QCOMPARE(haupt->gibAktivesFenster()->windowTitle(), QStringLiteral("EDEA - Unbenannt 3"));
+    QVERIFY(haupt->bMarkiertenAkzeptiertheitWechseln->isEnabled());
+}
+
+void THauptfensterTest::abgebrochenerTypDialogErzeugtNichts() {
+    antworten->dann(dialog<TTypAuswahlForm>([](TTypAuswahlForm* d) { d->BitBtn2->click(); }));
+    haupt->mbDateiNeu->trigger();
+    antworten->dann(dialog<TTypAuswahlForm>([](TTypAuswahlForm* d) { d->reject(); }));
+    haupt->mbDateiNeu->trigger();
+    antworten->dann(dateiDialog(QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("ea"), QString()));
+    haupt->mbDateiOeffnen->trigger();
+    QVERIFY(haupt->gibFenster().isEmpty());
+    QVERIFY(!haupt->bModusWechseln->isVisible());
+}
+
+void THauptfensterTest::befehleOhneAutomatenfensterTunNichts() {
+    // A discarded window may leave the panels shown; the commands still do nothing.
+    haupt->pBearbeiten->show();
+    haupt->eName->setText(QStringLiteral("q0"));
+    haupt->eEingabeWort->setText(QStringLiteral("a b"));
+    for (QAction* a : {haupt->mbDateiSchliessen, haupt->mbDateiSpeichern, haupt->mbDateiSpeichernUnter,
+                       haupt->mbAutomatenAlsBildSpeichern, haupt->mbAutomatenInDelphi, haupt->mbFensterCascade,
+                       haupt->mbFensterTileHorizontal, haupt->mbFensterTileVertikal})
+        a->trigger();
+    for (QAbstractButton* k : std::initializer_list<QAbstractButton*>{
+             haupt->bNeuenZustandErstellen, haupt->bMarkiertenAlsStart, haupt->bMarkiertenAkzeptiertheitWechseln,
+             haupt->bMarkiertenUmbenennen, haupt->bMarkiertenLoeschen, haupt->bVerbindungErstellen,
+             haupt->bVerbindungLoeschen, haupt->bVerbindungBearbeiten, haupt->cbVerbindungFehlerzustandAktivieren,
+             haupt->bModusWechseln, haupt->bSteuernNaechstesSymbol, haupt->BtNaechstesZeichen,
+             haupt->bSteuernZuruecksetzen})
+        k->click();
+    QCOMPARE(haupt->eName->text(), QStringLiteral("q0"));
+    QCOMPARE(haupt->eEingabeWort->text(), QStringLiteral("a b"));
+    QVERIFY(haupt->gibFenster().isEmpty());
+}
+
+void THauptfensterTest::aktivierungStelltDasFensterWiederHer() {
+    const QString datei = pfad(QStringLiteral("beispiel.ea"));
+    schreibeBeispiel(datei);
+    TChildForm* laeuft = oeffneDatei(datei);
+    QVERIFY(laeuft != nullptr);
+    haupt->bModusWechseln->click();
+    QVERIFY(haupt->pBenutzen->isVisible());
+    haupt->eEingabeWort->setText(QStringLiteral("a b"));
+    haupt->bSteuernNaechstesSymbol->click();
+    QCOMPARE(haupt->eEingabeWort->text(), QStringLiteral("b"));
+
+    TChildForm* bearbeitet = oeffneDatei(datei);
+    QVERIFY(bearbeitet != nullptr && bearbeitet != laeuft);
+    QVERIFY(haupt->pBearbeiten->isVisible());
+    QVERIFY(!haupt->pBenutzen->isVisible());
+    QCOMPARE(haupt->eEingabeWort->text(), QString());
+    haupt->cbVerbindungFehlerzustandAktivieren->click();
+    QVERIFY(bearbeitet->gibEngine().hatFehlerZustand());
+    klickeBild(bearbeitet, QPoint(60, 60));
+    QVERIFY(haupt->gbMarkierten->isVisible());
+
+    haupt->mdiBereich->setActiveSubWindow(laeuft);
+    QVERIFY(haupt->pBenutzen->isVisible());
+    QVERIFY(!haupt->pBearbeiten->isVisible());
+    QCOMPARE(haupt->bModusWechseln->text(), QStringLiteral("Automaten bearbeiten"));
+    // The word as it stood before the last step, the fed symbol at its front.
+    QCOMPARE(haupt->eEingabeWort->text(), QStringLiteral("a b"));
+    QCOMPARE(zeilen(haupt->lbEinAusgabenEingaben), QStringList{"a"});
+    QCOMPARE(zeilen(haupt->lbEinAusgabenAusgaben), QStringList{"x"});
+    QVERIFY(!haupt->gbMarkierten->isVisible());
+
+    haupt->mdiBereich->setActiveSubWindow(bearbeitet);
+    QVERIFY(haupt->pBearbeiten->isVisible());
+    QVERIFY(haupt->cbVerbindungFehlerzustandAktivieren->isChecked());
+    QVERIFY(haupt->gbMarkierten->isVisible());
+    QCOMPARE(haupt->bModusWechseln->text(), QStringLiteral("Automaten benutzen"));
+    // Setting the box was no click: neither engine changed.
+    QVERIFY(bearbeitet->gibEngine().hatFehlerZustand());
+    QVERIFY(!laeuft->gibEngine().hatFehlerZustand());
+}
+
+void THauptfensterTest::zeichenAusserhalbWindows1252WerdenAbgelehnt() {
+    TChildForm* fenster = neuerAutomat(0);
+    QVERIFY(fenster != nullptr);
+    const QString name = QStringLiteral("q\u0101");
+    haupt->eName->setText(name);
+    antworten->dann(meldung(QStringLiteral("Warnung"), QMessageBox::Warning, QStringLiteral("U+0101"),
+                            QStringLiteral("OK")));
+    haupt->bNeuenZustandErstellen->click();
+    QVERIFY(antworten->alleBeantwortet());
+    QCOMPARE(haupt->eName->text(), name);
+    klickeBild(fenster, QPoint(60, 60));
+    QVERIFY(fenster->gibEngine().gibZustaende().istLeer());
+
+    // Accented letters of the code page are fine.
+    haupt->eName->setText(QStringLiteral("zähler€"));
+    haupt->bNeuenZustandErstellen->click();
+    klickeBild(fenster, QPoint(60, 60));
+    QCOMPARE(fenster->gibEngine().gibMarkiertenNamen(), w1252("zähler€"));
+
+    haupt->bMarkiertenAlsStart->click();
+    klickeBild(fenster, QPoint(60, 60));
+    haupt->bVerbindungErstellen->click();
+    antworten->dann(dialog<TZustandVerbindenForm>([](TZustandVerbindenForm* d) {
+        d->eEingabe->setText(QStringLiteral("a"));
+        d->BitBtn1->click();
+    }));
+    klickeBild(fenster, QPoint(60, 60));
+    haupt->bModusWechseln->click();
+    QVERIFY(!fenster->gibEngine().wirdBearbeitet());
+    haupt->eEingabeWort->setText(QStringLiteral("\u2203 a"));
+    antworten->dann(meldung(QStringLiteral("Warnung"), QMessageBox::Warning, QStringLiteral("U+2203"),
+                            QStringLiteral("OK")));
+    haupt->bSteuernNaechstesSymbol->click();
+    QVERIFY(antworten->alleBeantwortet());
+    QCOMPARE(haupt->eEingabeWort->text(), QStringLiteral("\u2203 a"));
+    QCOMPARE(haupt->lbEinAusgabenEingaben->count(), 0);
+}
+
+// --- start ---------------------------------------------------------------------------------------------
+
+void THauptfensterTest::startdateiWirdEinmalGeoeffnet_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("titel");
+
+    QTest::newRow("vorhanden") << "beispiel.ea" << "EDEA - beispiel.ea";
+    QTest::newRow("fehlt") << "fehlt.ea" << "";
+    QTest::newRow("unbenannt relativ") << "Unbenannt.ea" << "EDEA - Unbenannt.ea";
+}
+
+void THauptfensterTest::startdateiWirdEinmalGeoeffnet() {
+    QFETCH(QString, argument);
+    QFETCH(QString, titel);
+    schreibeBeispiel(pfad(QStringLiteral("beispiel.ea")), "EDEA");
+    schreibeBeispiel(pfad(QStringLiteral("Unbenannt.ea")), "EDEA");
+    const QString arbeitsverzeichnis = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(verzeichnis->path()));
+    haupt.reset();
+    haupt = oeffneHauptfenster(verzeichnis->path(), {qStringZuPfad(argument), "zweites.ea"});
+    QDir::setCurrent(arbeitsverzeichnis);
+    QVERIFY(haupt != nullptr);
+
+    const QList<TChildForm*> fenster = haupt->gibFenster();
+    QCOMPARE(fenster.size(), titel.isEmpty() ? 0 : 1);
+    if (titel.isEmpty()) return;
+    QCOMPARE(fenster.first()->windowTitle(), titel);
+    // A name that begins with "Unbenannt" counts as never saved: saving asks for a file.
+    if (argument.startsWith(QStringLiteral("Unbenannt"))) {
+        antworten->dann(dateiDialog(QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("ea"), QString()));
+        haupt->mbDateiSpeichern->trigger();
+        QVERIFY(antworten->alleBeantwortet());
+    }
+
+    // Activated again, the main window opens nothing more.
+    QWidget anderes;
+    anderes.show();
+    anderes.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&anderes));
+    haupt->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
+    QCOMPARE(haupt->gibFenster().size(), 1);
+}
+
+void THauptfensterTest::fehlerInConfigIniBeimStart() {
+    haupt.reset();
+    schreibeKonfiguration(verzeichnis->path(), "abc");
+    antworten->dann(meldung(QStringLiteral("Fehler"), QMessageBox::Critical,
+                            QStringLiteral("'abc' ist kein gültiger Integerwert"), QStringLiteral("OK")));
+    haupt = oeffneHauptfenster(verzeichnis->path());
+    QVERIFY(haupt != nullptr);
+    QVERIFY(antworten->alleBeantwortet());
+    QCOMPARE(haupt->windowTitle(), QStringLiteral("Zanto 2.4"));
+    QCOMPARE(haupt->optionen.gibNeuzeichnenModus(), 1);
+    QVERIFY(haupt->optionen.gibHinweisNachrichtenAnzeigen());
+}
+
+// --- options, quitting --------------------------------------------------------------------------------
+
+void THauptfensterTest::optionen_data() {
+    QTest::addColumn<QByteArray>("gelesen");
+    QTest::addColumn<int>("gezeigt");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("gespeichert");
+
+    QTest::newRow("0 bestaetigt") << QByteArray("0") << 0 << true << 0;
+    QTest::newRow("2 abgebrochen") << QByteArray("2") << 2 << false << 2;
+    QTest::newRow("zu gross zeigt letzten") << QByteArray("7") << 2 << true << 2;
+    QTest::newRow("zu gross abgebrochen") << QByteArray("7") << 2 << false << 7;
+    QTest::newRow("negativ zeigt keinen") << QByteArray("-3") << -1 << true << -1;
+}
+
+void THauptfensterTest::optionen() {
+    QFETCH(QByteArray, gelesen);
+    QFETCH(int, gezeigt);
+    QFETCH(bool, ok);
+    QFETCH(int, gespeichert);
+    haupt.reset();
+    schreibeKonfiguration(verzeichnis->path(), gelesen, true);
+    haupt = oeffneHauptfenster(verzeichnis->path());
+    QVERIFY(haupt != nullptr);
+
+    antworten->dann(dialog<TOptionForm>([=](TOptionForm* d) {
+        QCOMPARE(d->rgNeuzeichnenModus->gibItemIndex(), gezeigt);
+        QVERIFY(d->cbHinweisNachrichten->isChecked());
+        QVERIFY(d->cbZeichnePfeileZumFehlerZustand->isChecked());
+        d->cbHinweisNachrichten->setChecked(false);
+        (ok ? d->BitBtn1 : d->BitBtn2)->click();
+    }));
+    haupt->mbDateiOptionen->trigger();
+    QVERIFY(antworten->alleBeantwortet());
+    QCOMPARE(haupt->optionen.gibNeuzeichnenModus(), gespeichert);
+    QCOMPARE(haupt->optionen.gibHinweisNachrichtenAnzeigen(), !ok);
+    QVERIFY(haupt->optionen.gibZeichnePfeileZumFehlerZustand());
+}
+
+void THauptfensterTest::beendenMitOffenenAutomaten_data() {
+    QTest::addColumn<QString>("antwort");
+    QTest::newRow("nein") << "Nein";
+    QTest::newRow("ja") << "Ja";
+}
+
+void THauptfensterTest::beendenMitOffenenAutomaten() {
+    QFETCH(QString, antwort);
+    const QString konfiguration = pfad(QStringLiteral("config.ini"));
+    QVERIFY(QFile::remove(konfiguration));
+    QVERIFY(neuerAutomat(0) != nullptr);
+    QVERIFY(neuerAutomat(1) != nullptr);
+
+    // Ja closes the automaton windows without their own question.
+    antworten->dann(meldung(QStringLiteral("Warnung"), QMessageBox::Warning,
+                            QStringLiteral("Achtung!\nEs sind noch Automaten geöffnet die möglicherweise\n"
+                                           "nicht gespeichert wurden. Trotzdem alles schliessen?"),
+                            antwort));
+    haupt->mbDateiBeenden->trigger();
+    QVERIFY(antworten->alleBeantwortet());
+    QVERIFY(QFile::exists(konfiguration));
+    QFile datei(konfiguration);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QVERIFY(datei.readAll().contains("HinweisNachrichtenAnzeigen=false"));
+
+    const bool bleibt = antwort == QStringLiteral("Nein");
+    QCOMPARE(haupt->isVisible(), bleibt);
+    QCOMPARE(haupt->gibFenster().size(), bleibt ? 2 : 0);
+}
+
+void THauptfensterTest::beendenOhneAutomatenFragtNicht() {
+    QVERIFY(QFile::remove(pfad(QStringLiteral("config.ini"))));
+    haupt->close();
+    QVERIFY(!haupt->isVisible());
+    QVERIFY(QFile::exists(pfad(QStringLiteral("config.ini"))));
+}
+
+// --- windows -------------------------------------------------------------------------------------------
+
+void THauptfensterTest::fenstermenueListetDieAutomaten() {
+    TChildForm* erster = neuerAutomat(0);
+    TChildForm* zweiter = neuerAutomat(1);
+    QVERIFY(erster != nullptr && zweiter != nullptr);
+    emit haupt->mgFenster->aboutToShow();
+    QStringList texte;
+    for (QAction* a : haupt->mgFenster->actions())
+        if (!a->isSeparator()) texte << a->text();
+    QCOMPARE(texte, (QStringList{"Ü&berlappend", "Hori&zontal anordnen", "&Vertikal anordnen",
+                                 "&1 DEA - Unbenannt 1", "&2 EDEA - Unbenannt 2"}));
+    QVERIFY(haupt->mgFenster->actions().last()->isChecked());
+
+    haupt->mgFenster->actions().at(4)->trigger();
+    QCOMPARE(haupt->gibAktivesFenster(), erster);
+    QVERIFY(!haupt->bMarkiertenAkzeptiertheitWechseln->isEnabled());
+    // Shown again after a window was closed, the menu lists only what is open.
+    antworten->dann(schliessFrage(QStringLiteral("Nein")));
+    erster->close();
+    emit haupt->mgFenster->aboutToShow();
+    QCOMPARE(haupt->mgFenster->actions().last()->text(), QStringLiteral("&1 EDEA - Unbenannt 2"));
+}
+
+void THauptfensterTest::kachelnLaesstDasPanelFrei_data() {
+    QTest::addColumn<bool>("horizontal");
+    QTest::newRow("horizontal") << true;
+    QTest::newRow("vertikal") << false;
+}
+
+void THauptfensterTest::kachelnLaesstDasPanelFrei() {
+    QFETCH(bool, horizontal);
+    QList<TChildForm*> fenster;
+    for (int i = 0; i < 3; ++i) fenster << neuerAutomat(0);
+    QVERIFY(!fenster.contains(nullptr));
+    (horizontal ? haupt->ToolButton10 : haupt->ToolButton11)->click();
+    const int grenze = haupt->gibPanelKante() - 2;
+    for (int i = 0; i < fenster.size(); ++i) {
+        const QRect r = fenster.at(i)->geometry();
+        QVERIFY2(r.right() < grenze, qPrintable(QString::number(r.right())));
+        for (int j = i + 1; j < fenster.size(); ++j) QVERIFY(!r.intersects(fenster.at(j)->geometry()));
+        if (horizontal)
+            QCOMPARE(r.width(), grenze);
+        else
+            QCOMPARE(r.height(), haupt->mdiBereich->viewport()->height());
+        // The picture covers the whole window.
+        QCOMPARE(fenster.at(i)->gibBild().gibBreite(), r.width());
+        QCOMPARE(fenster.at(i)->gibBild().gibHoehe(), r.height());
+    }
+}
+
+void THauptfensterTest::ueberZantoUndHomepage() {
+    antworten->dann(dialog<TAboutBox>([](TAboutBox* d) {
+        QCOMPARE(d->Version->text(), QStringLiteral("Version:                2.4"));
+        d->OKButton->click();
+    }));
+    haupt->mbHilfeUeber->trigger();
+    QVERIFY(antworten->alleBeantwortet());
+
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "oeffneUrl");
+    haupt->mbHilfeHomepage->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(geoeffneteUrls, QList<QUrl>{QUrl(QString::fromLatin1(zantoHomepage))});
+}
+
+QTEST_MAIN(THauptfensterTest)
+#include "test_hauptfenster.moc"
