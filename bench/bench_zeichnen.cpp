@@ -45,20 +45,26 @@ struct Diagramm {
             std::string name = "q";
             name += std::to_string(i);
             modell.push_back(std::make_unique<TZustand>(name));
-            if (i % 7 == 0) modell.back()->SetzeIstAkzeptiert(true);
-            zustaende.push_back(std::make_unique<TBildZustand>(40 + 80 * (i % spalten), 50 + 100 * (i / spalten),
-                                                               modell.back().get(), &f, radius));
+            if (i % 7 == 0)
+                modell.back()->SetzeIstAkzeptiert(true);
+            zustaende.push_back(std::make_unique<TBildZustand>(
+                40 + 80 * (i % spalten), 50 + 100 * (i / spalten), modell.back().get(), &f, radius));
         }
-        auto zustand = [&](int spalte, int zeile) { return zustaende[std::size_t(zeile * spalten + spalte)].get(); };
+        auto zustand = [&](int spalte, int zeile) {
+            return zustaende[std::size_t(zeile * spalten + spalte)].get();
+        };
         auto verbinde = [&](TBildZustand* von, TBildZustand* nach, int versatz) {
             const auto& b = beschriftungen[pfade.size() % 5];
             pfade.push_back(std::make_unique<TBildPfad>(von, nach, b[0], b[1], &bild));
             pfade.back()->setzeVersatz(versatz);
-            if (pfade.size() % 3 == 0) pfade.back()->fuegeVerbindungHinzu("z", "0");
+            if (pfade.size() % 3 == 0)
+                pfade.back()->fuegeVerbindungHinzu("z", "0");
         };
-        for (int i = 0; i < spalten * zeilen; i += 2) verbinde(zustaende[std::size_t(i)].get(), zustaende[std::size_t(i)].get(), 0);
+        for (int i = 0; i < spalten * zeilen; i += 2)
+            verbinde(zustaende[std::size_t(i)].get(), zustaende[std::size_t(i)].get(), 0);
         for (int zeile = 0; zeile < zeilen; ++zeile)
-            for (int spalte = 0; spalte + 1 < spalten; ++spalte) verbinde(zustand(spalte, zeile), zustand(spalte + 1, zeile), 0);
+            for (int spalte = 0; spalte + 1 < spalten; ++spalte)
+                verbinde(zustand(spalte, zeile), zustand(spalte + 1, zeile), 0);
         for (int zeile = 0; zeile + 1 < zeilen && pfade.size() < 600; ++zeile)
             for (int spalte = 0; spalte < spalten && pfade.size() < 600; ++spalte) {
                 verbinde(zustand(spalte, zeile), zustand(spalte, zeile + 1), 1);
@@ -67,15 +73,17 @@ struct Diagramm {
     }
 
     void zeichneAlles() {
-        for (auto& p : pfade) p->zeichne();
-        for (auto& z : zustaende) z->zeichne();
+        for (auto& p : pfade)
+            p->zeichne();
+        for (auto& z : zustaende)
+            z->zeichne();
     }
 };
 
 // The same drawing as plain primitives, every position and text prepared in advance.
 struct Primitiv {
     enum Art { Ellipse, Linie, Rahmen, Text } art;
-    QRect box;  // ellipse and frame: the box; line: from topLeft to (right, bottom) given as points
+    QRect box; // ellipse and frame: the box; line: from topLeft to (right, bottom) given as points
     QPoint von, nach;
     QString text;
     QColor pinsel;
@@ -89,22 +97,31 @@ std::vector<Primitiv> alsPrimitive(Diagramm& d) {
     const QFontMetrics m(schrift);
     std::vector<Primitiv> liste;
     auto ellipse = [&](int l, int t, int r, int b) {
-        liste.push_back({Primitiv::Ellipse, QRect(QPoint(std::min(l, r), std::min(t, b)),
-                                                  QPoint(std::max(l, r) - 1, std::max(t, b) - 1)),
-                         {}, {}, {}, Qt::white});
+        liste.push_back(
+            {Primitiv::Ellipse,
+             QRect(QPoint(std::min(l, r), std::min(t, b)), QPoint(std::max(l, r) - 1, std::max(t, b) - 1)),
+             {},
+             {},
+             {},
+             Qt::white});
     };
-    auto linie = [&](int x1, int y1, int x2, int y2) { liste.push_back({Primitiv::Linie, {}, {x1, y1}, {x2, y2}, {}, {}}); };
+    auto linie = [&](int x1, int y1, int x2, int y2) {
+        liste.push_back({Primitiv::Linie, {}, {x1, y1}, {x2, y2}, {}, {}});
+    };
     auto pfeil = [&](TPunkt a, TPunkt b) {
         linie(a.x, a.y, b.x, b.y);
         const TPfeilSpitze s = berechnePfeilSpitze(a.x, a.y, b.x, b.y);
         linie(b.x, b.y, s.links.x, s.links.y);
         linie(b.x, b.y, s.rechts.x, s.rechts.y);
     };
-    auto text = [&](int x, int y, const QString& t) { liste.push_back({Primitiv::Text, {}, {x, y}, {}, t, Qt::white}); };
+    auto text = [&](int x, int y, const QString& t) {
+        liste.push_back({Primitiv::Text, {}, {x, y}, {}, t, Qt::white});
+    };
     auto zustand = [&](TBildZustand& z) {
         const int x = z.gibX(), y = z.gibY(), r = z.gibRadius();
         ellipse(x - r, y - r, x + r, y + r);
-        if (z.istAkzeptiert()) ellipse(x - r + 4, y - r + 4, x + r - 4, y + r - 4);
+        if (z.istAkzeptiert())
+            ellipse(x - r + 4, y - r + 4, x + r - 4, y + r - 4);
         const QString name = ausWindows1252(z.gibZustand()->gibName());
         text(x - m.horizontalAdvance(name) / 2, y - m.height() / 2, name);
     };
@@ -122,14 +139,19 @@ std::vector<Primitiv> alsPrimitive(Diagramm& d) {
             const TGerade g = p->gibGerade();
             pfeil(g.anfang, g.ende);
             const TPunkt c = g.textMitte;
-            liste.push_back({Primitiv::Rahmen,
-                             QRect(QPoint(c.x - tw / 2 - 1, c.y - th / 2 - 1), QPoint(c.x + tw / 2, c.y + th / 2)),
-                             {}, {}, {}, Qt::white});
+            liste.push_back(
+                {Primitiv::Rahmen,
+                 QRect(QPoint(c.x - tw / 2 - 1, c.y - th / 2 - 1), QPoint(c.x + tw / 2, c.y + th / 2)),
+                 {},
+                 {},
+                 {},
+                 Qt::white});
             text(c.x - tw / 2, c.y - th / 2, beschriftung);
         }
         zustand(*p->gibVon());
     }
-    for (auto& z : d.zustaende) zustand(*z);
+    for (auto& z : d.zustaende)
+        zustand(*z);
     return liste;
 }
 
@@ -182,6 +204,17 @@ void BM_GanzesDiagramm(benchmark::State& state) {
 }
 BENCHMARK(BM_GanzesDiagramm)->Unit(benchmark::kMillisecond);
 
+// The same, but the painter is closed after every step: each change notice reads the picture.
+void BM_GanzesDiagrammMalerJeSchritt(benchmark::State& state) {
+    Diagramm d;
+    d.bild.beiAenderung = [&d](const QRect&) { benchmark::DoNotOptimize(d.bild.gibBild().constBits()); };
+    for (auto _ : state) {
+        d.zeichneAlles();
+        benchmark::DoNotOptimize(d.bild.gibBild().constBits());
+    }
+}
+BENCHMARK(BM_GanzesDiagrammMalerJeSchritt)->Unit(benchmark::kMillisecond);
+
 void BM_NackteQPainterSchleife(benchmark::State& state) {
     Diagramm d;
     const std::vector<Primitiv> liste = alsPrimitive(d);
@@ -192,7 +225,8 @@ void BM_NackteQPainterSchleife(benchmark::State& state) {
     for (auto _ : state) {
         QPainter p(&bild);
         richteEin(p, schrift);
-        for (const Primitiv& x : liste) zeichnePrimitiv(p, x, m);
+        for (const Primitiv& x : liste)
+            zeichnePrimitiv(p, x, m);
         p.end();
         benchmark::DoNotOptimize(bild.constBits());
     }
@@ -231,13 +265,14 @@ void BM_ZustandVerschieben(benchmark::State& state) {
 }
 BENCHMARK(BM_ZustandVerschieben)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -15,11 +15,13 @@ TGerade TBildPfad::gibGerade() const {
 }
 
 TSchleife TBildPfad::gibSchleife() const {
-    return berechneSchleife({von->gibX(), von->gibY()}, von->gibRadius(), bild->gibBreite(), bild->gibHoehe());
+    return berechneSchleife({von->gibX(), von->gibY()}, von->gibRadius(), bild->gibBreite(),
+                            bild->gibHoehe());
 }
 
 void TBildPfad::zeichne() {
-    if (!bild || !von || !nach) return;
+    if (!bild || !von || !nach)
+        return;
     if (von == nach) {
         zeichneSchleife();
     } else {
@@ -30,7 +32,8 @@ void TBildPfad::zeichne() {
 }
 
 void TBildPfad::radiere() {
-    if (!bild) return;
+    if (!bild)
+        return;
     TZeichenflaeche& f = bild->gibZeichenflaeche();
     f.setzeSchriftFarbe(Qt::white);
     f.setzeStiftFarbe(Qt::white);
@@ -40,7 +43,8 @@ void TBildPfad::radiere() {
 }
 
 void TBildPfad::zeichnePfeil(int x1, int y1, int x2, int y2) {
-    if (!bild) return;
+    if (!bild)
+        return;
     TZeichenflaeche& f = bild->gibZeichenflaeche();
     f.linie(x1, y1, x2, y2);
     const TPfeilSpitze spitze = berechnePfeilSpitze(x1, y1, x2, y2);
@@ -55,7 +59,8 @@ double TBildPfad::berechneWinkel(int x1, int y1, int x2, int y2) {
 std::string TBildPfad::gibBeschriftung() const {
     std::string text;
     for (const TVerbindungsDaten& eintrag : verbindungsDaten) {
-        if (&eintrag != &verbindungsDaten.front()) text += ", ";
+        if (&eintrag != &verbindungsDaten.front())
+            text += ", ";
         text += eintrag.eingabe;
         if (!eintrag.ausgabe.empty()) {
             text += " | ";
@@ -78,10 +83,11 @@ void TBildPfad::zeichneGerade() {
         // Clears the line under the label.
         const QColor stift = f.gibStiftFarbe();
         f.setzeStiftFarbe(Qt::white);
-        f.rechteck(m.x - breite / 2 - 1, m.y - hoehe / 2 - 1, m.x + breite / 2 + 1, m.y + hoehe / 2 + 1);
+        f.rechteck(verschoben(m.x, -(breite / 2) - 1), verschoben(m.y, -(hoehe / 2) - 1),
+                   verschoben(m.x, breite / 2 + 1), verschoben(m.y, hoehe / 2 + 1));
         f.setzeStiftFarbe(stift);
     }
-    f.textAus(m.x - breite / 2, m.y - hoehe / 2, text);
+    f.textAus(verschoben(m.x, -(breite / 2)), verschoben(m.y, -(hoehe / 2)), text);
 }
 
 void TBildPfad::zeichneSchleife() {
@@ -101,17 +107,19 @@ void TBildPfad::zeichneSchleife() {
 void TBildPfad::fuegeVerbindungHinzu(const std::string& eingabe, const std::string& ausgabe) {
     const bool vorhanden = std::any_of(verbindungsDaten.begin(), verbindungsDaten.end(),
                                        [&](const TVerbindungsDaten& d) { return d.eingabe == eingabe; });
-    if (vorhanden) return;
+    if (vorhanden)
+        return;
     radiere();
     verbindungsDaten.push_back({eingabe, ausgabe});
     zeichne();
 }
 
 void TBildPfad::aendereVerbindung(const TVerbindungsDaten& alt, const TVerbindungsDaten& neu) {
-    const bool belegt = std::any_of(verbindungsDaten.begin(), verbindungsDaten.end(), [&](const TVerbindungsDaten& d) {
-        return !(d == alt) && d.eingabe == neu.eingabe;
-    });
-    if (belegt) return;
+    const bool belegt =
+        std::any_of(verbindungsDaten.begin(), verbindungsDaten.end(),
+                    [&](const TVerbindungsDaten& d) { return !(d == alt) && d.eingabe == neu.eingabe; });
+    if (belegt)
+        return;
     std::replace(verbindungsDaten.begin(), verbindungsDaten.end(), alt, neu);
 }
 

@@ -1,6 +1,7 @@
 #include "diagram/mTBildZustand.h"
 
 #include "automaton/mTZustand.h"
+#include "diagram/mPfadGeometrie.h"
 #include "platform/mTZeichenflaeche.h"
 
 #include <cmath>
@@ -9,7 +10,7 @@ namespace {
 
 const QColor gelb(255, 255, 0);
 
-}  // namespace
+} // namespace
 
 TBildZustand::TBildZustand(int px, int py, TZustand* z, TZeichenflaeche* f, int r)
     : radius(r), x(px), y(py), zeichenflaeche(f), zustand(z) {
@@ -21,33 +22,40 @@ TBildZustand::~TBildZustand() {
 }
 
 void TBildZustand::zeichne() {
-    if (!zeichenflaeche) return;
-    if (aktiv) zeichenflaeche->setzePinselFarbe(gelb);
+    if (!zeichenflaeche)
+        return;
+    if (aktiv)
+        zeichenflaeche->setzePinselFarbe(gelb);
     zeichneUmriss();
-    if (aktiv) zeichenflaeche->setzePinselFarbe(Qt::white);
+    if (aktiv)
+        zeichenflaeche->setzePinselFarbe(Qt::white);
 }
 
 void TBildZustand::zeichneUmriss() {
-    if (!zeichenflaeche) return;
+    if (!zeichenflaeche)
+        return;
     TZeichenflaeche& f = *zeichenflaeche;
-    if (markiert) f.setzeStiftBreite(3);
-    f.ellipse(x - radius, y - radius, x + radius, y + radius);
+    if (markiert)
+        f.setzeStiftBreite(3);
+    f.ellipse(verschoben(x, -radius), verschoben(y, -radius), verschoben(x, radius), verschoben(y, radius));
     const int innen = radius - 4;
     // A circle too small for a ring inside gets none.
     if (zustand && zustand->istAkzeptiert() && innen > 0) {
-        f.ellipse(x - innen, y - innen, x + innen, y + innen);
+        f.ellipse(verschoben(x, -innen), verschoben(y, -innen), verschoben(x, innen), verschoben(y, innen));
     }
     if (zustand) {
         const std::string& name = zustand->gibName();
         const int breite = f.textBreite(name);
         const int hoehe = f.textHoehe(name);
-        f.textAus(x - breite / 2, y - hoehe / 2, name);
+        f.textAus(verschoben(x, -(breite / 2)), verschoben(y, -(hoehe / 2)), name);
     }
-    if (markiert) f.setzeStiftBreite(1);
+    if (markiert)
+        f.setzeStiftBreite(1);
 }
 
 void TBildZustand::radiere() {
-    if (!zeichenflaeche) return;
+    if (!zeichenflaeche)
+        return;
     zeichenflaeche->setzeStiftFarbe(Qt::white);
     zeichenflaeche->setzeSchriftFarbe(Qt::white);
     zeichneUmriss();
@@ -79,7 +87,8 @@ void TBildZustand::setzeMarkiert(bool wert) {
 }
 
 void TBildZustand::setzeAkzeptiert(bool wert) {
-    if (!zustand) return;
+    if (!zustand)
+        return;
     radiere();
     zustand->SetzeIstAkzeptiert(wert);
     zeichne();

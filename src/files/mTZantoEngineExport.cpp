@@ -27,8 +27,11 @@
 
 namespace {
 
-// Free Pascal keeps the first 127 characters of an identifier; longer ones would merge.
+// Free Pascal keeps the first 127 characters of an identifier; longer ones would merge. In a
+// unit it gets into trouble well before that: long names of the unit, the class and the
+// enumeration together break its symbol tables. Names up to 100 characters are safe.
 constexpr std::size_t maxBezeichnerLaenge = 127;
+constexpr std::size_t maxBezeichnerLaengeInUnit = 100;
 // A Pascal set holds at most 256 elements, the EDEA class keeps its accepting states in one.
 constexpr std::size_t maxZustaendeInMenge = 256;
 
@@ -66,15 +69,33 @@ bool gleichOhneGross(const std::string& a, std::string_view b) {
 bool istBuchstabe(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool istZiffer(char c) { return c >= '0' && c <= '9'; }
 
-// A Pascal identifier: a letter or '_', then letters, digits and '_' (ASCII only), not too long
-// and no reserved word.
-bool istBezeichner(const std::string& text) {
-    if (text.empty() || text.size() > maxBezeichnerLaenge || !istBuchstabe(text[0])) return false;
+bool istReserviert(const std::string& text) {
+    return std::any_of(reservierteWoerter.begin(), reservierteWoerter.end(),
+                       [&text](std::string_view wort) { return gleichOhneGross(text, wort); });
+}
+
+// A Pascal identifier: a letter or '_', then letters, digits and '_' (ASCII only), not longer
+// than `maxLaenge` and no reserved word.
+bool istBezeichner(const std::string& text, std::size_t maxLaenge) {
+    if (text.empty() || text.size() > maxLaenge || !istBuchstabe(text[0])) return false;
     for (char c : text)
         if (!istBuchstabe(c) && !istZiffer(c)) return false;
-    for (std::string_view wort : reservierteWoerter)
-        if (gleichOhneGross(text, wort)) return false;
-    return true;
+    return !istReserviert(text);
+}
+
+// The warning for a name that, behind `praefix`, gives no identifier of at most `maxLaenge`
+// characters; empty when it gives one. `art` tells what is named ("Der Klassenname"), `anzeige`
+// is the name as the message shows it.
+std::string pruefeBezeichner(std::string_view art, const std::string& name, const std::string& anzeige,
+                             const std::string& praefix, std::size_t maxLaenge) {
+    const std::string bezeichner = praefix + name;
+    if (istBezeichner(bezeichner, maxLaenge)) return {};
+    const std::string anfang = w1252(art) + " \"" + anzeige + "\"";
+    if (istReserviert(bezeichner)) return anfang + " ist ein reserviertes Wort.";
+    return anfang + w1252(" ist kein gültiger Bezeichner.") + std::string(zeilenende) +
+           w1252(praefix.empty() ? "Erlaubt sind Buchstaben ohne Umlaute, Ziffern (nicht am Anfang) und \"_\""
+                                 : "Erlaubt sind Buchstaben ohne Umlaute, Ziffern und \"_\"") +
+           w1252(", höchstens ") + std::to_string(maxLaenge - praefix.size()) + " Zeichen.";
 }
 
 // The text as a Pascal string expression holding exactly its bytes: between single quotes with
@@ -130,14 +151,13 @@ struct TExportZustand {
     std::vector<TAusgang> ausgaenge;
 };
 
-// Whether the name, behind `praefix`, gives an identifier; the warning when it does not.
-std::string pruefeZustandsnamen(const std::vector<TExportZustand>& zustaende, const std::string& praefix) {
+// Whether every name, behind `praefix`, gives an identifier of at most `maxLaenge` characters,
+// and no two of them differ only in letter case; the warning when not.
+std::string pruefeZustandsnamen(const std::vector<TExportZustand>& zustaende, const std::string& praefix,
+                                std::size_t maxLaenge) {
     for (const TExportZustand& z : zustaende) {
-        if (!istBezeichner(praefix + z.name))
-            return w1252("Der Zustandsname \"") + z.name + w1252("\" ist kein gültiger Bezeichner.") +
-                   std::string(zeilenende) +
-                   w1252("Erlaubt sind Buchstaben ohne Umlaute, Ziffern und \"_\", höchstens ") +
-                   std::to_string(maxBezeichnerLaenge - praefix.size()) + w1252(" Zeichen.");
+        std::string warnung = pruefeBezeichner("Der Zustandsname", z.name, z.name, praefix, maxLaenge);
+        if (!warnung.empty()) return warnung;
     }
     for (std::size_t i = 0; i < zustaende.size(); ++i)
         for (std::size_t j = i + 1; j < zustaende.size(); ++j)
@@ -244,7 +264,7 @@ bool TZantoEngine::exportiereKlasse(const std::string& datei) {
     const TExportDokument dok = sammleDokument(zustaende, verbindungen, startZustand, fehlerZustand);
     const bool edea = typ == typEDEA;
 
-    std::string warnung = pruefeZustandsnamen(dok.zustaende, "z");
+    std::string warnung = pruefeZustandsnamen(dok.zustaende, "z", maxBezeichnerLaengeInUnit);
     std::vector<std::string> bezeichner;
     for (const TExportZustand& z : dok.zustaende) {
         bezeichner.push_back("z" + z.name);
@@ -278,9 +298,9 @@ bool TZantoEngine::exportiereKlasse(const std::string& datei) {
     const std::string unitName = unitNameAus(datei);
     const std::string bitteAndererDateiname =
         std::string(zeilenende) + w1252("Bitte wählen sie einen anderen Dateinamen.");
-    if (!istBezeichner(unitName)) {
-        meldungen->warnung(w1252("Der Unitname \"") + pfadFuerMeldung(unitName) +
-                           w1252("\" ist kein gültiger Bezeichner.") + bitteAndererDateiname);
+    warnung = pruefeBezeichner("Der Unitname", unitName, pfadFuerMeldung(unitName), "", maxBezeichnerLaengeInUnit);
+    if (!warnung.empty()) {
+        meldungen->warnung(warnung + bitteAndererDateiname);
         return false;
     }
     if (istEinerVon(unitName, grundUnits) || (mitBoolean && gleichOhneGross(unitName, "Boolean"))) {
@@ -291,8 +311,9 @@ bool TZantoEngine::exportiereKlasse(const std::string& datei) {
 
     const std::string n = frageNamen ? frageNamen("TMeinAutomat") : std::string();
     if (n.empty()) return false;
-    if (!istBezeichner(n)) {
-        meldungen->warnung(w1252("Der Klassenname \"") + n + w1252("\" ist kein gültiger Bezeichner."));
+    warnung = pruefeBezeichner("Der Klassenname", n, n, "", maxBezeichnerLaengeInUnit);
+    if (!warnung.empty()) {
+        meldungen->warnung(warnung);
         return false;
     }
     if (istEinerVon(n, alle) || istEinerVon(n, typenDerKlassenUnit) || (mitBoolean && gleichOhneGross(n, "Boolean"))) {
@@ -471,7 +492,7 @@ bool TZantoEngine::exportiereParameter(const std::string& datei) {
     }
     const TExportDokument dok = sammleDokument(zustaende, verbindungen, startZustand, fehlerZustand);
     const std::string praefix = "tmpZustand";
-    std::string warnung = pruefeZustandsnamen(dok.zustaende, praefix);
+    std::string warnung = pruefeZustandsnamen(dok.zustaende, praefix, maxBezeichnerLaenge);
     if (!warnung.empty()) {
         meldungen->warnung(warnung);
         return false;

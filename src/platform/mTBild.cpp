@@ -24,7 +24,7 @@ QImage leeresBild(int breite, int hoehe) {
     return bild;
 }
 
-}  // namespace
+} // namespace
 
 TBild::TBild(int breite, int hoehe) : bild(leeresBild(breite, hoehe)), zeichenflaeche(*this) {}
 
@@ -41,7 +41,8 @@ int TBild::gibHoehe() const {
 void TBild::setzeGroesse(int breite, int hoehe) {
     breite = std::max(0, breite);
     hoehe = std::max(0, hoehe);
-    if (breite == bild.width() && hoehe == bild.height()) return;
+    if (breite == bild.width() && hoehe == bild.height())
+        return;
     zeichenflaeche.beende();
     QImage neu = leeresBild(breite, hoehe);
     const int zeilen = std::min(hoehe, bild.height());
@@ -50,7 +51,8 @@ void TBild::setzeGroesse(int breite, int hoehe) {
         std::memcpy(neu.scanLine(zeile), bild.constScanLine(zeile), std::size_t(bytes));
     }
     bild = std::move(neu);
-    if (beiAenderung && !bild.isNull()) beiAenderung(bild.rect());
+    if (beiAenderung && !bild.isNull())
+        beiAenderung(bild.rect());
 }
 
 const QImage& TBild::gibBild() {

@@ -6,8 +6,8 @@
 #include <QPen>
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -47,22 +47,26 @@ QRect alsRect(const Box& b) {
 // Direct access to the pixels of an RGB32 picture, clipped to it.
 class Pixel {
 public:
-    explicit Pixel(QImage& bild) : breite(bild.width()), hoehe(bild.height()), bytesJeZeile(bild.bytesPerLine()) {
+    explicit Pixel(QImage& bild)
+        : breite(bild.width()), hoehe(bild.height()), bytesJeZeile(bild.bytesPerLine()) {
         daten = bild.bits();
     }
 
     // The pixels x1..x2 (both included) of row y.
     void spanne(std::int64_t y, std::int64_t x1, std::int64_t x2, QRgb farbe) const {
-        if (y < 0 || y >= hoehe) return;
+        if (y < 0 || y >= hoehe)
+            return;
         x1 = std::max<std::int64_t>(x1, 0);
         x2 = std::min<std::int64_t>(x2, breite - 1);
-        if (x1 > x2) return;
+        if (x1 > x2)
+            return;
         QRgb* zeile = reinterpret_cast<QRgb*>(daten + y * bytesJeZeile);
         std::fill(zeile + x1, zeile + x2 + 1, farbe);
     }
 
     void punkt(std::int64_t x, std::int64_t y, QRgb farbe) const {
-        if (x < 0 || y < 0 || x >= breite || y >= hoehe) return;
+        if (x < 0 || y < 0 || x >= breite || y >= hoehe)
+            return;
         reinterpret_cast<QRgb*>(daten + y * bytesJeZeile)[x] = farbe;
     }
 
@@ -83,16 +87,21 @@ public:
 
     // The first and last pixel of row y; false when the row is empty.
     bool zeile(std::int64_t y, std::int64_t& links, std::int64_t& rechts) const {
-        if (box.leer() || y < box.oben || y >= box.unten) return false;
+        if (box.leer() || y < box.oben || y >= box.unten)
+            return false;
         // With X = 2x - summeX and Y = 2y - summeY the ellipse is X^2 / a^2 + Y^2 / h^2 <= 1.
         const std::int64_t Y = 2 * y - summeY;
         const std::int64_t rest = a * a * (h * h - Y * Y);
         std::int64_t X = std::int64_t(std::sqrt(double(rest)) / double(h));
-        while (X > 0 && X * X * h * h > rest) --X;
-        while ((X + 1) * (X + 1) * h * h <= rest) ++X;
+        while (X > 0 && X * X * h * h > rest)
+            --X;
+        while ((X + 1) * (X + 1) * h * h <= rest)
+            ++X;
         // X has the parity of summeX, that is of a - 1.
-        if ((X + a - 1) % 2 != 0) --X;
-        if (X < 0) return false;
+        if ((X + a - 1) % 2 != 0)
+            --X;
+        if (X < 0)
+            return false;
         rechts = (X + summeX) / 2;
         links = summeX - rechts;
         return true;
@@ -101,7 +110,8 @@ public:
     // The pixels of row y whose four neighbours are all in the ellipse; false when none.
     bool inneres(std::int64_t y, std::int64_t& links, std::int64_t& rechts) const {
         std::int64_t l0, r0, l1, r1, l2, r2;
-        if (!zeile(y, l0, r0) || !zeile(y - 1, l1, r1) || !zeile(y + 1, l2, r2)) return false;
+        if (!zeile(y, l0, r0) || !zeile(y - 1, l1, r1) || !zeile(y + 1, l2, r2))
+            return false;
         links = std::max({l0 + 1, l1, l2});
         rechts = std::min({r0 - 1, r1, r2});
         return links <= rechts;
@@ -112,7 +122,7 @@ private:
     std::int64_t a, h, summeX, summeY;
 };
 
-}  // namespace
+} // namespace
 
 TZeichenflaeche::TZeichenflaeche(TBild& b) : bild(b) {
     schrift.setBold(true);
@@ -123,31 +133,39 @@ TZeichenflaeche::TZeichenflaeche(TBild& b) : bild(b) {
 TZeichenflaeche::~TZeichenflaeche() = default;
 
 void TZeichenflaeche::setzeStiftFarbe(const QColor& farbe) {
-    if (farbe == stiftFarbe) return;
+    if (farbe == stiftFarbe)
+        return;
     stiftFarbe = farbe;
-    if (malerStift == MalerStift::Form) malerStift = MalerStift::Unbestimmt;
+    if (malerStift == MalerStift::Form)
+        malerStift = MalerStift::Unbestimmt;
 }
 
 void TZeichenflaeche::setzeStiftBreite(int breite) {
     breite = std::max(1, breite);
-    if (breite == stiftBreite) return;
+    if (breite == stiftBreite)
+        return;
     stiftBreite = breite;
-    if (malerStift == MalerStift::Form) malerStift = MalerStift::Unbestimmt;
+    if (malerStift == MalerStift::Form)
+        malerStift = MalerStift::Unbestimmt;
 }
 
 void TZeichenflaeche::setzePinselFarbe(const QColor& farbe) {
-    if (farbe == pinselFarbe) return;
+    if (farbe == pinselFarbe)
+        return;
     pinselFarbe = farbe;
 }
 
 void TZeichenflaeche::setzeSchriftFarbe(const QColor& farbe) {
-    if (farbe == schriftFarbe) return;
+    if (farbe == schriftFarbe)
+        return;
     schriftFarbe = farbe;
-    if (malerStift == MalerStift::Schrift) malerStift = MalerStift::Unbestimmt;
+    if (malerStift == MalerStift::Schrift)
+        malerStift = MalerStift::Unbestimmt;
 }
 
 void TZeichenflaeche::setzeSchriftFett(bool fett) {
-    if (fett == schrift.bold()) return;
+    if (fett == schrift.bold())
+        return;
     schrift.setBold(fett);
     schriftGeaendert();
 }
@@ -158,7 +176,8 @@ bool TZeichenflaeche::istSchriftFett() const {
 
 void TZeichenflaeche::setzeSchriftGroesse(int punkte) {
     punkte = std::max(1, punkte);
-    if (punkte == schriftPunkte) return;
+    if (punkte == schriftPunkte)
+        return;
     schriftPunkte = punkte;
     schrift.setPixelSize(pixelFuerPunkte(punkte));
     schriftGeaendert();
@@ -170,16 +189,19 @@ void TZeichenflaeche::schriftGeaendert() {
 }
 
 const QFontMetrics& TZeichenflaeche::metrik() {
-    if (!metrikSpeicher) metrikSpeicher.emplace(schrift);
+    if (!metrikSpeicher)
+        metrikSpeicher.emplace(schrift);
     return *metrikSpeicher;
 }
 
 QPainter* TZeichenflaeche::maler() {
     if (!painter) {
         QImage& ziel = bild.bild;
-        if (ziel.isNull()) return nullptr;
+        if (ziel.isNull())
+            return nullptr;
         auto neu = std::make_unique<QPainter>();
-        if (!neu->begin(&ziel)) return nullptr;
+        if (!neu->begin(&ziel))
+            return nullptr;
         neu->setRenderHint(QPainter::Antialiasing, false);
         neu->setRenderHint(QPainter::TextAntialiasing, false);
         painter = std::move(neu);
@@ -197,7 +219,8 @@ void TZeichenflaeche::beende() {
 }
 
 void TZeichenflaeche::waehleStift(QPainter& p, MalerStift art) {
-    if (malerStift == art) return;
+    if (malerStift == art)
+        return;
     QPen stift;
     switch (art) {
     case MalerStift::Form:
@@ -213,9 +236,11 @@ void TZeichenflaeche::waehleStift(QPainter& p, MalerStift art) {
 }
 
 void TZeichenflaeche::geaendert(const QRect& bereich) {
-    if (!bild.beiAenderung) return;
+    if (!bild.beiAenderung)
+        return;
     const QRect sichtbar = bereich.intersected(bild.bild.rect());
-    if (!sichtbar.isEmpty()) bild.beiAenderung(sichtbar);
+    if (!sichtbar.isEmpty())
+        bild.beiAenderung(sichtbar);
 }
 
 // A pen of width p draws the outline from p div 2 pixels outside the one-pixel outline to
@@ -223,11 +248,14 @@ void TZeichenflaeche::geaendert(const QRect& bereich) {
 // works on the same pixels and is not disturbed by that.
 void TZeichenflaeche::ellipse(int x1, int y1, int x2, int y2) {
     const Box box = normalisiert(x1, y1, x2, y2);
-    if (box.leer()) return;
+    if (box.leer())
+        return;
     const Box aussen = box.um(stiftBreite / 2);
     const Box innen = box.um(-((stiftBreite - 1) / 2));
-    if (aussen.breite() > groessteEllipse || aussen.hoehe() > groessteEllipse) return;
-    if (!beruehrt(aussen, bild.bild)) return;
+    if (aussen.breite() > groessteEllipse || aussen.hoehe() > groessteEllipse)
+        return;
+    if (!beruehrt(aussen, bild.bild))
+        return;
     const Pixel pixel(bild.bild);
     const QRgb stift = stiftFarbe.rgb();
     const QRgb pinsel = pinselFarbe.rgb();
@@ -237,7 +265,8 @@ void TZeichenflaeche::ellipse(int x1, int y1, int x2, int y2) {
     const std::int64_t bis = std::min<std::int64_t>(aussen.unten, bild.bild.height());
     for (std::int64_t y = von; y < bis; ++y) {
         std::int64_t links, rechts, innenLinks, innenRechts;
-        if (!rand.zeile(y, links, rechts)) continue;
+        if (!rand.zeile(y, links, rechts))
+            continue;
         if (kern.inneres(y, innenLinks, innenRechts)) {
             pixel.spanne(y, links, innenLinks - 1, stift);
             pixel.spanne(y, innenLinks, innenRechts, pinsel);
@@ -251,11 +280,14 @@ void TZeichenflaeche::ellipse(int x1, int y1, int x2, int y2) {
 
 void TZeichenflaeche::rechteck(int x1, int y1, int x2, int y2) {
     const Box box = normalisiert(x1, y1, x2, y2);
-    if (box.leer()) return;
+    if (box.leer())
+        return;
     const Box aussen = box.um(stiftBreite / 2);
     const Box inneres = box.um(-((stiftBreite - 1) / 2) - 1);
-    if (aussen.breite() > groessteBox || aussen.hoehe() > groessteBox) return;
-    if (!beruehrt(aussen, bild.bild)) return;
+    if (aussen.breite() > groessteBox || aussen.hoehe() > groessteBox)
+        return;
+    if (!beruehrt(aussen, bild.bild))
+        return;
     const Pixel pixel(bild.bild);
     const QRgb stift = stiftFarbe.rgb();
     const QRgb pinsel = pinselFarbe.rgb();
@@ -274,20 +306,28 @@ void TZeichenflaeche::rechteck(int x1, int y1, int x2, int y2) {
 }
 
 void TZeichenflaeche::linie(int x1, int y1, int x2, int y2) {
-    if (x1 == x2 && y1 == y2) return;
+    if (x1 == x2 && y1 == y2)
+        return;
     const std::int64_t dx = std::llabs(std::int64_t(x2) - x1);
     const std::int64_t dy = std::llabs(std::int64_t(y2) - y1);
-    if (dx > groessteBox || dy > groessteBox) return;
+    if (dx > groessteBox || dy > groessteBox)
+        return;
     QImage& ziel = bild.bild;
-    if (ziel.isNull()) return;
+    if (ziel.isNull())
+        return;
 
     if (stiftBreite > 1) {
+        const Box huelle = normalisiert(x1, y1, x2, y2).um(stiftBreite);
+        if (!beruehrt(huelle, ziel))
+            return;
         QPainter* p = maler();
-        if (!p) return;
+        if (!p)
+            return;
         waehleStift(*p, MalerStift::Form);
         p->drawLine(x1, y1, x2, y2);
-        geaendert(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
-                      .adjusted(-stiftBreite, -stiftBreite, stiftBreite, stiftBreite));
+        geaendert(
+            QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+                .adjusted(-stiftBreite, -stiftBreite, stiftBreite, stiftBreite));
         return;
     }
 
@@ -313,12 +353,14 @@ void TZeichenflaeche::linie(int x1, int y1, int x2, int y2) {
         von = std::max(von, hauptStart - (hauptGrenze - 1));
         bis = std::min(bis, hauptStart + 1);
     }
-    if (von >= bis) return;
+    if (von >= bis)
+        return;
 
     // The error term after `von` steps, as the step-by-step walk would have it.
     const std::int64_t anfang = haupt / 2;
     std::int64_t nebenSchritte = 0;
-    if (von * neben > anfang) nebenSchritte = (von * neben - anfang + haupt - 1) / haupt;
+    if (von * neben > anfang)
+        nebenSchritte = (von * neben - anfang + haupt - 1) / haupt;
     std::int64_t fehler = anfang - von * neben + nebenSchritte * haupt;
     std::int64_t h = hauptStart + von * hauptRichtung;
     std::int64_t n = nebenStart + nebenSchritte * nebenRichtung;
@@ -347,19 +389,29 @@ void TZeichenflaeche::linie(int x1, int y1, int x2, int y2) {
     if (bild.beiAenderung) {
         // From the first walked pixel to the last one.
         const QPoint a = xFuehrt ? QPoint(int(hErstes), int(nErstes)) : QPoint(int(nErstes), int(hErstes));
-        const QPoint b = xFuehrt ? QPoint(int(hLetztes), int(nLetztes)) : QPoint(int(nLetztes), int(hLetztes));
+        const QPoint b =
+            xFuehrt ? QPoint(int(hLetztes), int(nLetztes)) : QPoint(int(nLetztes), int(hLetztes));
         geaendert(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                         QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))));
     }
 }
 
 void TZeichenflaeche::textAus(int x, int y, const std::string& text) {
-    if (text.empty()) return;
+    if (text.empty())
+        return;
     QPainter* p = maler();
-    if (!p) return;
+    if (!p)
+        return;
     const QString zeichen = ausWindows1252(text);
     const QFontMetrics& m = metrik();
-    const QRect hintergrund(x, y, m.horizontalAdvance(zeichen), m.height());
+    const int breite = m.horizontalAdvance(zeichen);
+    const int hoehe = m.height();
+    // Text far off the picture is not handed to the painter (its glyphs may reach a little
+    // beyond the cell, hence the margin).
+    const Box zelle{x, y, std::int64_t(x) + breite, std::int64_t(y) + hoehe};
+    if (!beruehrt(zelle.um(hoehe), bild.bild))
+        return;
+    const QRect hintergrund(x, y, breite, hoehe);
     p->fillRect(hintergrund, pinselFarbe);
     waehleStift(*p, MalerStift::Schrift);
     if (!malerSchriftAktuell) {
@@ -373,7 +425,8 @@ void TZeichenflaeche::textAus(int x, int y, const std::string& text) {
 }
 
 int TZeichenflaeche::textBreite(const std::string& text) {
-    if (text.empty()) return 0;
+    if (text.empty())
+        return 0;
     return metrik().horizontalAdvance(ausWindows1252(text));
 }
 

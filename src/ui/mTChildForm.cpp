@@ -200,7 +200,11 @@ void TChildForm::FormActivate() {
 std::string TChildForm::waehleDatei(QFileDialog* dialog) {
     if (dialog->exec() != QDialog::Accepted) return {};
     const QStringList dateien = dialog->selectedFiles();
-    return dateien.isEmpty() ? std::string() : qStringZuPfad(dateien.first());
+    if (dateien.isEmpty()) return {};
+    const QFileInfo gewaehlt(dateien.first());
+    dialog->setDirectory(gewaehlt.absolutePath());
+    dialog->selectFile(gewaehlt.fileName());
+    return qStringZuPfad(dateien.first());
 }
 
 bool TChildForm::kopiereAutomatenUnits(const std::string& quelle, const std::string& ziel) {

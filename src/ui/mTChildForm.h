@@ -71,6 +71,9 @@ public:
     // directories ending in a separator) when all three exist there; a copy already in `ziel`
     // is replaced. Returns whether they were copied.
     static bool kopiereAutomatenUnits(const std::string& quelle, const std::string& ziel);
+    // Shows a file dialog; returns the chosen path (UTF-8), empty when cancelled. The dialog
+    // starts its next showing in that folder with that name.
+    static std::string waehleDatei(QFileDialog* dialog);
     // The name shown in the caption: an unsaved name as it is, else the bare file name.
     static std::string gibAngezeigtenNamen(const std::string& dateiname);
 
@@ -93,8 +96,6 @@ private:
     // Keeps the window's right edge at least 2 pixels left of the side panels.
     void halteAbstandZumPanel();
     void fuelleListen();
-    // Shows a file dialog; returns the chosen path (UTF-8), empty when cancelled.
-    static std::string waehleDatei(QFileDialog* dialog);
 
     TMainForm* hauptfenster;
     TMeldungen* meldungen;

@@ -87,6 +87,11 @@ QFrame* panel(QWidget* eltern, const char* name) {
     p->setLineWidth(1);
     p->setAutoFillBackground(true);
     p->resize(panelBreite, designHoehe - panelRandUnten);
+    // Narrow enough that every caption fits the classic control sizes.
+    QFont schrift = p->font();
+    schrift.setPixelSize(10);
+    schrift.setStretch(QFont::SemiCondensed);
+    p->setFont(schrift);
     p->hide();
     return p;
 }
@@ -250,7 +255,6 @@ void TMainForm::erzeugeWerkzeugleiste() {
     ToolBar2->setFixedHeight(werkzeugleistenHoehe);
     ToolBar2->setIconSize(QSize(16, 16));
     ToolBar2->setContentsMargins(5, 0, 0, 0);
-    ToolBar2->setStyleSheet(QStringLiteral("QToolBar#ToolBar2 { border-bottom: 1px solid palette(mid); }"));
     addToolBar(Qt::TopToolBarArea, ToolBar2);
 
     // Each button triggers its menu item, so both run the same code.
@@ -533,10 +537,8 @@ void TMainForm::mbDateiNeuClick() {
 }
 
 void TMainForm::mbDateiOeffnenClick() {
-    if (dlgOpenEA->exec() != QDialog::Accepted) return;
-    const QStringList dateien = dlgOpenEA->selectedFiles();
-    if (dateien.isEmpty()) return;
-    oeffne(qStringZuPfad(dateien.first()));
+    const std::string pfad = TChildForm::waehleDatei(dlgOpenEA);
+    if (!pfad.empty()) oeffne(pfad);
 }
 
 void TMainForm::mbDateiSchliessenClick() {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <numbers>
 #include <ostream>
@@ -30,7 +31,8 @@ int zaehle(const QImage& bild, QRgb farbe, const QRect& bereich) {
     int n = 0;
     for (int y = bereich.top(); y <= bereich.bottom(); ++y)
         for (int x = bereich.left(); x <= bereich.right(); ++x)
-            if (bild.pixel(x, y) == farbe) ++n;
+            if (bild.pixel(x, y) == farbe)
+                ++n;
     return n;
 }
 
@@ -67,10 +69,11 @@ TEST(BildPfadGeometrie, AnglesAreCountedCounterClockwiseOnTheScreen) {
 }
 
 TEST(BildPfadGeometrie, RoundingSendsAHalfToTheEvenNeighbour) {
-    const std::pair<double, int> faelle[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},   {-0.5, 0},  {-1.5, -2},
-                                             {-94.5, -94}, {7.5, 8}, {2.4999, 2}, {2.5001, 3}, {-2.6, -3},
-                                             {-1.7e-14, 0}, {3.0, 3}};
-    for (auto [wert, gerundet] : faelle) EXPECT_EQ(rundeGerade(wert), gerundet) << wert;
+    const std::pair<double, int> faelle[] = {{0.5, 0},    {1.5, 2},     {2.5, 2},      {-0.5, 0},
+                                             {-1.5, -2},  {-94.5, -94}, {7.5, 8},      {2.4999, 2},
+                                             {2.5001, 3}, {-2.6, -3},   {-1.7e-14, 0}, {3.0, 3}};
+    for (auto [wert, gerundet] : faelle)
+        EXPECT_EQ(rundeGerade(wert), gerundet) << wert;
 }
 
 struct PfeilFall {
@@ -183,9 +186,25 @@ TEST(BildPfadGeometrie, TheLoopsPointsFollowItsDirection) {
     // On a 400 x 300 picture, radius 20; 20 cos 20 = 18.79, 20 sin 20 = 6.84; label 21 x 15.
     const SchleifenPunkte faelle[] = {
         {"up", {100, 40}, {107, 21}, {93, 21}, {107, 1}, {93, 41}, {93, 20}, {100, 0}, {90, -15}},
-        {"right", {370, 150}, {389, 157}, {389, 143}, {409, 157}, {369, 143}, {390, 143}, {410, 150}, {413, 143}},
+        {"right",
+         {370, 150},
+         {389, 157},
+         {389, 143},
+         {409, 157},
+         {369, 143},
+         {390, 143},
+         {410, 150},
+         {413, 143}},
         {"left", {30, 150}, {11, 143}, {11, 157}, {-9, 143}, {31, 157}, {10, 157}, {-10, 150}, {-34, 143}},
-        {"down", {200, 270}, {193, 289}, {207, 289}, {193, 309}, {207, 269}, {207, 290}, {200, 310}, {190, 310}},
+        {"down",
+         {200, 270},
+         {193, 289},
+         {207, 289},
+         {193, 309},
+         {207, 269},
+         {207, 290},
+         {200, 310},
+         {190, 310}},
     };
     for (const SchleifenPunkte& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -357,7 +376,8 @@ TEST_F(BildPfadTest, OnlyStraightLabelsGetAWhiteFrame) {
 TEST_F(BildPfadTest, AnEmptyLabelGetsNoFrameAndLeavesTheLine) {
     TBildPfad pfad(von.get(), nach.get(), "", "", &bild);
     pfad.zeichne();
-    for (int x = 121; x < 180; ++x) ASSERT_EQ(pixel(x, 150), schwarz) << x;
+    for (int x = 121; x < 180; ++x)
+        ASSERT_EQ(pixel(x, 150), schwarz) << x;
     EXPECT_EQ(zaehle(bild.gibBild(), schwarz, QRect(125, 140, 35, 9)), 0);
 }
 
@@ -373,7 +393,8 @@ TEST_F(BildPfadTest, TheSourceStateIsDrawnLastOverTheLoop) {
     int geprueft = 0;
     for (int y = 130; y < 170; ++y)
         for (int x = 80; x < 120; ++x) {
-            if (m.pixel(x, y) == weiss) continue;
+            if (m.pixel(x, y) == weiss)
+                continue;
             ASSERT_EQ(b.pixel(x, y), nurZustaende.pixel(x, y)) << x << "," << y;
             ++geprueft;
         }
@@ -422,6 +443,33 @@ TEST_F(BildPfadTest, ErasingAndDrawingAgainRestoresEveryPixel) {
         von->zeichne();
         nach->zeichne();
     }
+}
+
+// Positions from a damaged file must neither overflow nor leave traces that erasing misses.
+TEST(BildPfadRand, FarOffStatesAndTheirConnectionsEraseCleanly) {
+    const TPunkt orte[] = {
+        {INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {INT_MAX, INT_MIN}, {-5000, 100}, {100, 100}};
+    for (const TPunkt& p : orte)
+        for (const TPunkt& q : orte) {
+            SCOPED_TRACE(testing::Message() << p.x << "," << p.y << " -> " << q.x << "," << q.y);
+            TBild bild(200, 200);
+            TZustand a("A");
+            TZustand b("B");
+            auto von = std::make_unique<TBildZustand>(p.x, p.y, &a, &bild.gibZeichenflaeche(), 20);
+            auto nach = std::make_unique<TBildZustand>(q.x, q.y, &b, &bild.gibZeichenflaeche(), 20);
+            TBildPfad gerade(von.get(), nach.get(), "a", "1", &bild);
+            TBildPfad schleife(von.get(), von.get(), "b", "", &bild);
+            for (int versatz : {0, 1}) {
+                gerade.setzeVersatz(versatz);
+                gerade.zeichne();
+                schleife.zeichne();
+                schleife.radiere();
+                gerade.radiere();
+            }
+            von.reset();
+            nach.reset();
+            EXPECT_EQ(zaehle(bild.gibBild(), weiss, QRect(0, 0, 200, 200)), 200 * 200);
+        }
 }
 
 // --- entries ----------------------------------------------------------------------------------
@@ -520,4 +568,4 @@ TEST_F(BildPfadTest, TheEntriesAreHandedOutAsACopy) {
     EXPECT_EQ(pfad.gibVerbindungen(), (TStringArray{{"a", "x"}}));
 }
 
-}  // namespace
+} // namespace

@@ -21,7 +21,8 @@ int zaehle(const QImage& bild, QRgb farbe) {
     int n = 0;
     for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x)
-            if (bild.pixel(x, y) == farbe) ++n;
+            if (bild.pixel(x, y) == farbe)
+                ++n;
     return n;
 }
 
@@ -93,7 +94,7 @@ TEST_F(BildZustandTest, AMarkedOutlineIsThreePixelsWideAndThePenIsThinAgainAfter
     s.setzeMarkiert(true);
     EXPECT_TRUE(s.istMarkiert());
     EXPECT_EQ(f.gibStiftBreite(), 1);
-    const QRgb dick[] = {weiss, schwarz, schwarz, schwarz, weiss};  // rows y - r - 2 .. y - r + 2
+    const QRgb dick[] = {weiss, schwarz, schwarz, schwarz, weiss}; // rows y - r - 2 .. y - r + 2
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(pixel(x, y - r - 2 + i), dick[i]) << i;
         EXPECT_EQ(pixel(x - r - 2 + i, y), dick[i]) << i;
@@ -149,7 +150,7 @@ TEST_F(BildZustandTest, ErasingLeavesWhiteWhateverTheFlags) {
 
         s->zeichne();
         ASSERT_GT(zaehle(leinwand.gibBild(), schwarz), 0);
-        s.reset();  // the destructor erases
+        s.reset(); // the destructor erases
         EXPECT_EQ(zaehle(leinwand.gibBild(), weiss), 200 * 160);
         EXPECT_EQ(z.gibName(), "q\xE4");
     }
@@ -183,7 +184,8 @@ TEST_F(BildZustandTest, EverySetterErasesAndRedrawsEvenWithoutAChange) {
         EXPECT_EQ(b.pixel(x - r - 5, y + 12), rot);
         // Inside the circle the picture is that of the state alone.
         for (int py = y - r + 2; py < y + r - 2; ++py)
-            for (int px = x - 10; px < x + 10; ++px) ASSERT_EQ(b.pixel(px, py), nurZustand.pixel(px, py));
+            for (int px = x - 10; px < x + 10; ++px)
+                ASSERT_EQ(b.pixel(px, py), nurZustand.pixel(px, py));
     }
 }
 
@@ -213,7 +215,7 @@ TEST_F(BildZustandTest, MovingErasesTheOldPlaceAndDrawsAtTheNewOne) {
 
 TEST_F(BildZustandTest, DestructionLeavesAWhiteDiscOverALineAndKeepsTheModelState) {
     auto s = std::make_unique<TBildZustand>(x, y, &zustand, &f, r);
-    f.linie(0, y + 12, 200, y + 12);  // a connection drawn after the state
+    f.linie(0, y + 12, 200, y + 12); // a connection drawn after the state
     s.reset();
     EXPECT_EQ(pixel(x, y + 12), weiss);
     EXPECT_EQ(pixel(x - r - 5, y + 12), schwarz);
@@ -240,9 +242,10 @@ struct Treffer {
 TEST_F(BildZustandTest, TheHitTestIsStrictlyInsideTheRadius) {
     TBildZustand s(x, y, &zustand, &f, r);
     const Treffer faelle[] = {
-        {x, y, true},          {x + r, y, false},         {x + r - 1, y, true},     {x, y - r, false},
-        {x, y - r + 1, true},  {x - 12, y + 16, false},   {x - 12, y + 15, true},   {x + 14, y - 14, true},
-        {x + 15, y - 14, false}, {x + 70000, y, false},   {INT_MIN, INT_MIN, false}, {INT_MAX, y, false},
+        {x, y, true},           {x + r, y, false},         {x + r - 1, y, true},
+        {x, y - r, false},      {x, y - r + 1, true},      {x - 12, y + 16, false},
+        {x - 12, y + 15, true}, {x + 14, y - 14, true},    {x + 15, y - 14, false},
+        {x + 70000, y, false},  {INT_MIN, INT_MIN, false}, {INT_MAX, y, false},
     };
     for (const Treffer& t : faelle) {
         EXPECT_EQ(s.enthaeltPunkt(t.px, t.py), t.drin) << t.px << "," << t.py;
@@ -259,9 +262,9 @@ struct Ordnung {
 
 TEST(BildZustandOrdnung, SortsByNameAsUnsignedBytesCaseSensitive) {
     const Ordnung faelle[] = {
-        {"Z1", "Z", true}, {"Z", "Z1", false}, {"b", "a", true},       {"a", "b", false},
-        {"a", "Z", true},  {"Z", "a", false},  {"\xE4", "z", true},    {"z", "\xE4", false},
-        {"q0", "q0", false}, {"", "A", false}, {"A", "", true},        {"q10", "q9", false},
+        {"Z1", "Z", true},   {"Z", "Z1", false}, {"b", "a", true},    {"a", "b", false},
+        {"a", "Z", true},    {"Z", "a", false},  {"\xE4", "z", true}, {"z", "\xE4", false},
+        {"q0", "q0", false}, {"", "A", false},   {"A", "", true},     {"q10", "q9", false},
     };
     for (const Ordnung& o : faelle) {
         TBild bild(10, 10);
@@ -275,4 +278,4 @@ TEST(BildZustandOrdnung, SortsByNameAsUnsignedBytesCaseSensitive) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -401,6 +401,12 @@ std::string keinBezeichner(const std::string& name, int hoechstens) {
            " Zeichen.";
 }
 
+// The warning for a unit or class name that is no identifier.
+std::string keinBezeichner(const std::string& art, const std::string& name) {
+    return art + " \"" + name + "\" ist kein gültiger Bezeichner.\r\n"
+           "Erlaubt sind Buchstaben ohne Umlaute, Ziffern (nicht am Anfang) und \"_\", höchstens 100 Zeichen.";
+}
+
 const std::string zuViele = "Dieser Automat hat zu viele Zustände für eine eigene Klasse.\r\n"
                             "Ein EDEA kann so höchstens 256 Zustände haben, den Fehlerzustand eingeschlossen.";
 const std::string andererDateiname = "\r\nBitte wählen sie einen anderen Dateinamen.";
@@ -428,20 +434,20 @@ TEST_P(ExportVerweigerungTest, WarntUndLaesstDieDateiUnberuehrt) {
     EXPECT_EQ(dateienImOrdner().size(), 1u);
 }
 
-const std::string lang126(126, 'a');
+const std::string lang99(99, 'a');
 const std::string lang117(117, 'b');
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, ExportVerweigerungTest,
     ::testing::Values(
         Verweigerung{"KlasseZustandMitBindestrich", 0, mitNamen({"q0", "q-1"}), "mA.pas", "",
-                     keinBezeichner("q-1", 126)},
+                     keinBezeichner("q-1", 99)},
         Verweigerung{"KlasseZustandMitLeerzeichen", 0, mitNamen({"q 0", "q1"}), "mA.pas", "",
-                     keinBezeichner("q 0", 126)},
+                     keinBezeichner("q 0", 99)},
         Verweigerung{"KlasseZustandMitUmlaut", 0, mitNamen({"q0", w1252("Käse")}), "mA.pas", "",
-                     keinBezeichner("Käse", 126)},
-        Verweigerung{"KlasseZustandZuLang", 0, mitNamen({"q0", lang126 + "a"}), "mA.pas", "",
-                     keinBezeichner(lang126 + "a", 126)},
+                     keinBezeichner("Käse", 99)},
+        Verweigerung{"KlasseZustandZuLang", 0, mitNamen({"q0", lang99 + "a"}), "mA.pas", "",
+                     keinBezeichner(lang99 + "a", 99)},
         Verweigerung{"KlasseGrossKlein", 0, mitNamen({"q", "x", "Q"}), "mA.pas", "",
                      "Die Zustandsnamen \"q\" und \"Q\" unterscheiden sich nur in der Groß- und Kleinschreibung."},
         Verweigerung{"KlasseZustandstexte", 0, mitNamen({"q0", "ustandsTexte"}), "mA.pas", "",
@@ -450,19 +456,25 @@ INSTANTIATE_TEST_SUITE_P(
         Verweigerung{"EdeaMitZuVielenZustaenden", 0, vieleZustaende(256, TZantoEngine::typEDEA, true), "mA.pas",
                      "", zuViele},
         Verweigerung{"UnitMitBindestrich", 0, mitNamen({"q0"}), "mein-automat.pas", "",
-                     "Der Unitname \"mein-automat\" ist kein gültiger Bezeichner." + andererDateiname},
-        Verweigerung{"UnitReserviert", 0, mitNamen({"q0"}), "Begin.pas", "",
-                     "Der Unitname \"Begin\" ist kein gültiger Bezeichner." + andererDateiname},
+                     keinBezeichner("Der Unitname", "mein-automat") + andererDateiname},
+        Verweigerung{"UnitMitZifferAmAnfang", 0, mitNamen({"q0"}), "1a.pas", "",
+                     keinBezeichner("Der Unitname", "1a") + andererDateiname},
+        Verweigerung{"UnitZuLang", 0, mitNamen({"q0"}), std::string(101, 'u') + ".pas", "",
+                     keinBezeichner("Der Unitname", std::string(101, 'u')) + andererDateiname},
         Verweigerung{"UnitLeer", 0, mitNamen({"q0"}), ".pas", "",
-                     "Der Unitname \"\" ist kein gültiger Bezeichner." + andererDateiname},
+                     keinBezeichner("Der Unitname", "") + andererDateiname},
+        Verweigerung{"UnitReserviert", 0, mitNamen({"q0"}), "Begin.pas", "",
+                     "Der Unitname \"Begin\" ist ein reserviertes Wort." + andererDateiname},
         Verweigerung{"UnitSystem", 0, mitNamen({"q0"}), "system.pas", "",
                      "Der Unitname \"system\" ist bereits vergeben." + andererDateiname},
         Verweigerung{"UnitBoolean", 0, mitNamen({"q0"}, TZantoEngine::typEDEA), "Boolean.pas", "",
                      "Der Unitname \"Boolean\" ist bereits vergeben." + andererDateiname},
         Verweigerung{"KlasseMitLeerzeichen", 0, mitNamen({"q0"}), "mA.pas", "T Ampel",
-                     "Der Klassenname \"T Ampel\" ist kein gültiger Bezeichner."},
+                     keinBezeichner("Der Klassenname", "T Ampel")},
+        Verweigerung{"KlasseZuLang", 0, mitNamen({"q0"}), "mA.pas", "T" + std::string(100, 'c'),
+                     keinBezeichner("Der Klassenname", "T" + std::string(100, 'c'))},
         Verweigerung{"KlasseReserviert", 0, mitNamen({"q0"}), "mA.pas", "end",
-                     "Der Klassenname \"end\" ist kein gültiger Bezeichner."},
+                     "Der Klassenname \"end\" ist ein reserviertes Wort."},
         Verweigerung{"KlasseWieTyp", 0, mitNamen({"q0"}), "mA.pas", "tzustand",
                      "Der Klassenname \"tzustand\" ist in der Unit bereits vergeben."},
         Verweigerung{"KlasseWieZustand", 0, mitNamen({"q0"}), "mA.pas", "Zq0",

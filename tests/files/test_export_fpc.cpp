@@ -35,6 +35,8 @@ struct FpcFall {
     TExportPlan plan;
     std::string klassenName;
     std::vector<Schritt> schritte;
+    bool alsKlasse = true;
+    bool alsParameter = true;
 };
 
 const std::vector<std::string> namensVorrat = {"q0", "q1", "s_2", "x", "F", "A7", "_z", "Ende", "Fehler", "9"};
@@ -105,14 +107,32 @@ std::vector<FpcFall> besondereFaelle() {
         faelle.push_back(f);
     }
     {
-        // Identifiers at their longest, names that begin with a digit or are "_", a class named
-        // like a method, and the error state next to a state of the user's named F.
-        FpcFall f{"mGrenzen", {}, "init", eingaben({"a", "b", "c", "a", "#r", "c", "x"})};
-        const std::string lang(126, 'a');
+        // Identifiers of the unit at their longest (unit, class and state), names that begin
+        // with a digit or are "_", and the error state next to a state of the user's named F.
+        const std::string lang(99, 'a');
+        FpcFall f{"mGrenzen" + std::string(92, 'x'), {}, "T" + std::string(99, 'c'),
+                  eingaben({"a", "b", "c", "a", "#r", "c", "x"})};
         f.plan.zustaende = {lang, "1q", "_", "F"};
         f.plan.start = lang;
         f.plan.fehlerZustand = true;
         f.plan.kanten = {{lang, "1q", "a", "1"}, {"1q", "_", "b", "2"}, {"_", "F", "c", "3"}, {"F", lang, "a", "4"}};
+        faelle.push_back(f);
+    }
+    {
+        // The longest state names of the parameter text, and a class named like its constructor.
+        const std::string lang(117, 'b');
+        FpcFall f{"mLang", {}, "init", eingaben({"a", "a", "b", "a"})};
+        f.plan.zustaende = {lang, "q"};
+        f.plan.start = "q";
+        f.plan.kanten = {{"q", lang, "a", "1"}, {lang, "q", "a", "2"}};
+        f.alsKlasse = false;
+        faelle.push_back(f);
+        f.name = "mInit";
+        f.plan.zustaende = {"p", "q"};
+        f.plan.start = "q";
+        f.plan.kanten = {{"q", "p", "a", "1"}, {"p", "q", "a", "2"}};
+        f.alsKlasse = true;
+        f.alsParameter = false;
         faelle.push_back(f);
     }
     {
@@ -275,6 +295,7 @@ TEST_F(FpcExportTest, KlassenExportVerhaeltSichWieDerAutomat) {
     std::map<std::string, std::string> erwartet;
     std::string uses, prozeduren, aufrufe;
     for (const FpcFall& fall : alleFaelle()) {
+        if (!fall.alsKlasse) continue;
         ExportArbeitsplatz a(fall.plan.zustaende.size());
         a.baue(fall.plan);
         a.namensAntworten = {fall.klassenName};
@@ -315,6 +336,7 @@ TEST_F(FpcExportTest, ParameterExportVerhaeltSichWieDerAutomat) {
     std::map<std::string, std::string> erwartet;
     std::string prozeduren, aufrufe;
     for (const FpcFall& fall : alleFaelle()) {
+        if (!fall.alsParameter) continue;
         ExportArbeitsplatz a(fall.plan.zustaende.size());
         a.baue(fall.plan);
         ASSERT_TRUE(a.engine->exportiereParameter(pfad(fall.name + ".txt"))) << fall.name << ": " << a.meldungen.letzte();

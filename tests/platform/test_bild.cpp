@@ -32,7 +32,8 @@ QRect nichtWeiss(const QImage& bild) {
     QRect r;
     for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x)
-            if (bild.pixel(x, y) != weiss) r = r.united(QRect(x, y, 1, 1));
+            if (bild.pixel(x, y) != weiss)
+                r = r.united(QRect(x, y, 1, 1));
     return r;
 }
 
@@ -40,7 +41,8 @@ int zaehle(const QImage& bild, QRgb farbe) {
     int n = 0;
     for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x)
-            if (bild.pixel(x, y) == farbe) ++n;
+            if (bild.pixel(x, y) == farbe)
+                ++n;
     return n;
 }
 
@@ -76,7 +78,7 @@ TEST(Zeichenflaeche, StartsWithBlackPenOfWidthOneWhiteBrushAndBoldTenPointFont) 
 struct BoxFall {
     const char* name;
     int x1, y1, x2, y2;
-    QRect bedeckt;  // the pixels the shape covers; empty for none
+    QRect bedeckt; // the pixels the shape covers; empty for none
 };
 
 class BoxTest : public ::testing::TestWithParam<BoxFall> {};
@@ -96,8 +98,9 @@ TEST_P(BoxTest, EllipseAndRectangleCoverTheBoxWithoutItsLastRowAndColumn) {
         const QImage& b = bild.gibBild();
         EXPECT_EQ(nichtWeiss(b), fall.bedeckt);
         // Unless the picture cuts the shape off:
-        const bool ganzDrin = fall.bedeckt == QRect(QPoint(std::min(fall.x1, fall.x2), std::min(fall.y1, fall.y2)),
-                                                    QPoint(std::max(fall.x1, fall.x2) - 1, std::max(fall.y1, fall.y2) - 1));
+        const bool ganzDrin =
+            fall.bedeckt == QRect(QPoint(std::min(fall.x1, fall.x2), std::min(fall.y1, fall.y2)),
+                                  QPoint(std::max(fall.x1, fall.x2) - 1, std::max(fall.y1, fall.y2) - 1));
         if (ganzDrin && fall.bedeckt.width() > 2 && fall.bedeckt.height() > 2) {
             // Outline in the pen, inside in the brush.
             EXPECT_EQ(b.pixel(fall.bedeckt.center()), rot);
@@ -105,26 +108,25 @@ TEST_P(BoxTest, EllipseAndRectangleCoverTheBoxWithoutItsLastRowAndColumn) {
             EXPECT_EQ(b.pixel(fall.bedeckt.center().x(), fall.bedeckt.bottom()), schwarz);
         }
         if (alsRechteck && ganzDrin) {
-            for (const QPoint& ecke : {fall.bedeckt.topLeft(), fall.bedeckt.topRight(), fall.bedeckt.bottomLeft(),
-                                       fall.bedeckt.bottomRight()}) {
+            for (const QPoint& ecke : {fall.bedeckt.topLeft(), fall.bedeckt.topRight(),
+                                       fall.bedeckt.bottomLeft(), fall.bedeckt.bottomRight()}) {
                 EXPECT_EQ(b.pixel(ecke), schwarz) << ecke.x() << "," << ecke.y();
             }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zeichenflaeche, BoxTest,
-    ::testing::Values(BoxFall{"square", 10, 10, 30, 30, QRect(10, 10, 20, 20)},
-                      BoxFall{"wide", 5, 20, 45, 31, QRect(5, 20, 40, 11)},
-                      BoxFall{"givenBackwards", 30, 30, 10, 10, QRect(10, 10, 20, 20)},
-                      BoxFall{"crossedCorners", 30, 10, 10, 30, QRect(10, 10, 20, 20)},
-                      BoxFall{"wholePicture", 0, 0, 60, 50, QRect(0, 0, 60, 50)},
-                      BoxFall{"clippedAtTheEdge", 50, -5, 70, 10, QRect(50, 0, 10, 10)},
-                      BoxFall{"oneColumn", 7, 3, 8, 13, QRect(7, 3, 1, 10)},
-                      BoxFall{"noWidth", 7, 3, 7, 13, QRect()},
-                      BoxFall{"farAway", 100000, 100000, 100040, 100040, QRect()}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Zeichenflaeche, BoxTest,
+                         ::testing::Values(BoxFall{"square", 10, 10, 30, 30, QRect(10, 10, 20, 20)},
+                                           BoxFall{"wide", 5, 20, 45, 31, QRect(5, 20, 40, 11)},
+                                           BoxFall{"givenBackwards", 30, 30, 10, 10, QRect(10, 10, 20, 20)},
+                                           BoxFall{"crossedCorners", 30, 10, 10, 30, QRect(10, 10, 20, 20)},
+                                           BoxFall{"wholePicture", 0, 0, 60, 50, QRect(0, 0, 60, 50)},
+                                           BoxFall{"clippedAtTheEdge", 50, -5, 70, 10, QRect(50, 0, 10, 10)},
+                                           BoxFall{"oneColumn", 7, 3, 8, 13, QRect(7, 3, 1, 10)},
+                                           BoxFall{"noWidth", 7, 3, 7, 13, QRect()},
+                                           BoxFall{"farAway", 100000, 100000, 100040, 100040, QRect()}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Zeichenflaeche, AWholePictureRectangleFramesTheOutermostPixels) {
     TBild bild(40, 30);
@@ -180,7 +182,8 @@ TEST_P(LinienTest, DrawsOnePixelPerStepAndLeavesOutTheLastPoint) {
     int ohneVorgaenger = 0;
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 80; ++x) {
-            if (b.pixel(x, y) != schwarz || (x == l.x1 && y == l.y1)) continue;
+            if (b.pixel(x, y) != schwarz || (x == l.x1 && y == l.y1))
+                continue;
             bool gefunden = false;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
@@ -189,20 +192,20 @@ TEST_P(LinienTest, DrawsOnePixelPerStepAndLeavesOutTheLastPoint) {
                         std::max(std::abs(x + dx - l.x1), std::abs(y + dy - l.y1)) <
                             std::max(std::abs(x - l.x1), std::abs(y - l.y1)))
                         gefunden = true;
-            if (!gefunden) ++ohneVorgaenger;
+            if (!gefunden)
+                ++ohneVorgaenger;
         }
     EXPECT_EQ(ohneVorgaenger, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zeichenflaeche, LinienTest,
-                         ::testing::Values(LinienFall{"right", 5, 10, 40, 10}, LinienFall{"left", 40, 12, 5, 12},
-                                           LinienFall{"down", 20, 5, 20, 60}, LinienFall{"up", 22, 60, 22, 5},
-                                           LinienFall{"flatDownRight", 3, 3, 70, 30},
-                                           LinienFall{"flatUpLeft", 70, 30, 3, 3},
-                                           LinienFall{"steepUpRight", 10, 75, 30, 5},
-                                           LinienFall{"steepDownLeft", 30, 5, 10, 75},
-                                           LinienFall{"diagonal", 60, 60, 10, 10}, LinienFall{"oneStep", 4, 4, 5, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Zeichenflaeche, LinienTest,
+    ::testing::Values(LinienFall{"right", 5, 10, 40, 10}, LinienFall{"left", 40, 12, 5, 12},
+                      LinienFall{"down", 20, 5, 20, 60}, LinienFall{"up", 22, 60, 22, 5},
+                      LinienFall{"flatDownRight", 3, 3, 70, 30}, LinienFall{"flatUpLeft", 70, 30, 3, 3},
+                      LinienFall{"steepUpRight", 10, 75, 30, 5}, LinienFall{"steepDownLeft", 30, 5, 10, 75},
+                      LinienFall{"diagonal", 60, 60, 10, 10}, LinienFall{"oneStep", 4, 4, 5, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Zeichenflaeche, ALineOfNoLengthDrawsNothing) {
     TBild bild(20, 20);
@@ -399,7 +402,7 @@ TEST(Bild, ShrinkingToNothingAndGrowingAgainGivesAWhitePicture) {
     TBild bild(30, 30);
     bild.gibZeichenflaeche().rechteck(0, 0, 30, 30);
     bild.setzeGroesse(0, 0);
-    bild.gibZeichenflaeche().linie(0, 0, 10, 10);  // nowhere to draw
+    bild.gibZeichenflaeche().linie(0, 0, 10, 10); // nowhere to draw
     EXPECT_TRUE(bild.gibBild().isNull());
     bild.setzeGroesse(20, 10);
     EXPECT_EQ(zaehle(bild.gibBild(), weiss), 200);
@@ -434,12 +437,14 @@ TEST(Bild, EveryChangedPixelLiesInAReportedRectangle) {
         const QImage& b = bild.gibBild();
         for (int y = 0; y < 50; ++y)
             for (int x = 0; x < 80; ++x) {
-                if (b.pixel(x, y) == weiss) continue;
+                if (b.pixel(x, y) == weiss)
+                    continue;
                 const bool drin = std::any_of(gemeldet.begin(), gemeldet.end(),
                                               [&](const QRect& r) { return r.contains(x, y); });
                 ASSERT_TRUE(drin) << x << "," << y;
             }
-        for (const QRect& r : gemeldet) EXPECT_TRUE(b.rect().contains(r));
+        for (const QRect& r : gemeldet)
+            EXPECT_TRUE(b.rect().contains(r));
     }
 }
 
@@ -499,7 +504,8 @@ TEST_F(BmpTest, TheFileIsAWindowsBitmapOfThePicturesCurrentSizeAndPixels) {
 
 TEST_F(BmpTest, AnIndependentReaderSeesTheSameSizeAndPixels) {
     const QString identify = QStandardPaths::findExecutable("identify");
-    if (identify.isEmpty()) GTEST_SKIP() << "ImageMagick's identify is not installed";
+    if (identify.isEmpty())
+        GTEST_SKIP() << "ImageMagick's identify is not installed";
     TBild bild(70, 40);
     male(bild);
     const std::string datei = pfad("bild.bmp");
@@ -509,7 +515,8 @@ TEST_F(BmpTest, AnIndependentReaderSeesTheSameSizeAndPixels) {
         int x, y;
         const char* farbe;
     };
-    const Pixel pixel[] = {{15, 15, "255,255,0"}, {40, 3, "255,0,0"}, {0, 0, "0,0,0"}, {45, 20, "255,255,255"}};
+    const Pixel pixel[] = {
+        {15, 15, "255,255,0"}, {40, 3, "255,0,0"}, {0, 0, "0,0,0"}, {45, 20, "255,255,255"}};
     QString format = "%m %w %h";
     for (const Pixel& p : pixel) {
         format += QString(" %[fx:int(255*p{%1,%2}.r)],%[fx:int(255*p{%1,%2}.g)],%[fx:int(255*p{%1,%2}.b)]")
@@ -522,7 +529,8 @@ TEST_F(BmpTest, AnIndependentReaderSeesTheSameSizeAndPixels) {
     ASSERT_EQ(prozess.exitCode(), 0) << prozess.readAllStandardError().toStdString();
     // BMP3: the Windows 3 layout with the 40-byte information header.
     std::string erwartet = "BMP3 70 40";
-    for (const Pixel& p : pixel) erwartet += std::string(" ") + p.farbe;
+    for (const Pixel& p : pixel)
+        erwartet += std::string(" ") + p.farbe;
     EXPECT_EQ(prozess.readAllStandardOutput().trimmed().toStdString(), erwartet);
 }
 
@@ -590,4 +598,4 @@ TEST_F(BmpTest, AnEmptyPictureCannotBeSavedAndTheOldFileStays) {
     EXPECT_EQ(inhalt(datei), "old picture");
 }
 
-}  // namespace
+} // namespace

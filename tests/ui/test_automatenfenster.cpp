@@ -94,7 +94,11 @@ void TAutomatenfensterTest::cleanup() {
 TChildForm* TAutomatenfensterTest::oeffne(const QString& datei) {
     antworten->dann(dateiDialog(QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("ea"), datei));
     haupt->mbDateiOeffnen->trigger();
-    return antworten->alleBeantwortet() ? haupt->gibAktivesFenster() : nullptr;
+    TChildForm* neu = haupt->gibAktivesFenster();
+    if (!antworten->alleBeantwortet() || neu == nullptr ||
+        neu->gibDateiname() != qStringZuPfad(datei))
+        return nullptr;
+    return neu;
 }
 
 void TAutomatenfensterTest::angezeigterName_data() {
@@ -302,6 +306,9 @@ void TAutomatenfensterTest::exportieren() {
             QCOMPARE(d->eNeuerName->text(), QStringLiteral("TMeinAutomat"));
             d->BitBtn1->click();
         }));
+    if (geschrieben)
+        antworten->dann(meldung(QStringLiteral("Information"), QMessageBox::Information,
+                                QStringLiteral("erfolgreich gespeichert"), QStringLiteral("OK")));
     haupt->mbAutomatenInDelphi->trigger();
     QVERIFY(antworten->alleBeantwortet());
 

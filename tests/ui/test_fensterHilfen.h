@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
@@ -124,7 +125,10 @@ inline TDialogAntworten::Aktion dateiDialog(const QString& filter, const QString
             d->reject();
             return;
         }
-        d->selectFile(pfad);
+        // Typed into the name field as a whole path, as a user may do.
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name != nullptr);
+        name->setText(pfad);
         static_cast<QDialog*>(d)->accept();  // as the dialog's own button does
     };
 }

@@ -110,7 +110,10 @@ TChildForm* THauptfensterTest::neuerAutomat(int typ) {
 TChildForm* THauptfensterTest::oeffneDatei(const QString& datei) {
     antworten->dann(dateiDialog(QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("ea"), datei));
     haupt->ToolButton1->click();
-    return antworten->alleBeantwortet() ? haupt->gibAktivesFenster() : nullptr;
+    TChildForm* neu = haupt->gibAktivesFenster();
+    if (!antworten->alleBeantwortet() || neu == nullptr || neu->gibDateiname() != qStringZuPfad(datei))
+        return nullptr;
+    return neu;
 }
 
 void THauptfensterTest::klickeBild(TChildForm* fenster, QPoint ort) {
