@@ -35,7 +35,8 @@ std::vector<std::unique_ptr<TWort>> erzeugeWoerter(int anzahl, bool gemischt) {
         std::snprintf(text, sizeof text, "q%07d", i);
         woerter.push_back(std::make_unique<TWort>(text));
     }
-    if (gemischt) std::shuffle(woerter.begin(), woerter.end(), std::mt19937(20240611));
+    if (gemischt)
+        std::shuffle(woerter.begin(), woerter.end(), std::mt19937(20240611));
     return woerter;
 }
 
@@ -44,25 +45,33 @@ void fuegeEin(benchmark::State& state, bool gemischt) {
     const auto woerter = erzeugeWoerter(anzahl, gemischt);
     for (auto _ : state) {
         TAVLSuchBaum wurzel(nullptr);
-        for (const auto& wort : woerter) wurzel.fuegeEin(wort.get());
+        for (const auto& wort : woerter)
+            wurzel.fuegeEin(wort.get());
         benchmark::DoNotOptimize(wurzel.gibInhalt());
     }
     state.SetItemsProcessed(state.iterations() * anzahl);
 }
 
-void BM_FuegeEinAufsteigend(benchmark::State& state) { fuegeEin(state, false); }
-void BM_FuegeEinZufaellig(benchmark::State& state) { fuegeEin(state, true); }
+void BM_FuegeEinAufsteigend(benchmark::State& state) {
+    fuegeEin(state, false);
+}
+void BM_FuegeEinZufaellig(benchmark::State& state) {
+    fuegeEin(state, true);
+}
 
 // For comparison: looking up every stored key once in a finished tree.
 void BM_SucheAlle(benchmark::State& state) {
     const int anzahl = static_cast<int>(state.range(0));
     const auto woerter = erzeugeWoerter(anzahl, true);
     TAVLSuchBaum wurzel(nullptr);
-    for (const auto& wort : woerter) wurzel.fuegeEin(wort.get());
+    for (const auto& wort : woerter)
+        wurzel.fuegeEin(wort.get());
     std::vector<std::unique_ptr<TWort>> sonden;
-    for (const auto& wort : woerter) sonden.push_back(std::make_unique<TWort>(wort->gibSchluessel()));
+    for (const auto& wort : woerter)
+        sonden.push_back(std::make_unique<TWort>(wort->gibSchluessel()));
     for (auto _ : state) {
-        for (const auto& sonde : sonden) benchmark::DoNotOptimize(wurzel.suche(sonde.get()));
+        for (const auto& sonde : sonden)
+            benchmark::DoNotOptimize(wurzel.suche(sonde.get()));
     }
     state.SetItemsProcessed(state.iterations() * anzahl);
 }

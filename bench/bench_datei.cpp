@@ -37,14 +37,27 @@ constexpr int anzahlZustaende = 1000;
 // with outputs), one to the state 37 further on and a loop (one entry each): 3,000 connections.
 std::string erzeugeDatei() {
     std::string s = "[Version]\r\nVersion=2.0\r\n[main]\r\ntyp=DEA\r\nStartzustand=q0\r\n[Zust\xE4nde]\r\n";
-    for (int i = 0; i < anzahlZustaende; ++i)
-        s += (i % 7 == 0 ? "1,q" : "0,q") + std::to_string(i) + "=" + std::to_string(20 + 40 * (i % 40)) + "," +
-             std::to_string(20 + 40 * (i / 40)) + "\r\n";
     for (int i = 0; i < anzahlZustaende; ++i) {
-        const std::string von = "q" + std::to_string(i);
-        s += "[0" + von + "\xBAq" + std::to_string((i + 1) % anzahlZustaende) + "]\r\na=x\r\nb=y\r\n";
-        s += "[0" + von + "\xBAq" + std::to_string((i + 37) % anzahlZustaende) + "]\r\nc=z\r\n";
-        s += "[0" + von + "\xBA" + von + "]\r\nd=\r\n";
+        s += i % 7 == 0 ? "1,q" : "0,q";
+        s += std::to_string(i);
+        s += '=';
+        s += std::to_string(20 + 40 * (i % 40));
+        s += ',';
+        s += std::to_string(20 + 40 * (i / 40));
+        s += "\r\n";
+    }
+    const auto verbindung = [&s](int von, int nach, const char* eintraege) {
+        s += "[0q";
+        s += std::to_string(von);
+        s += "\xBAq";
+        s += std::to_string(nach);
+        s += "]\r\n";
+        s += eintraege;
+    };
+    for (int i = 0; i < anzahlZustaende; ++i) {
+        verbindung(i, (i + 1) % anzahlZustaende, "a=x\r\nb=y\r\n");
+        verbindung(i, (i + 37) % anzahlZustaende, "c=z\r\n");
+        verbindung(i, i, "d=\r\n");
     }
     return s;
 }

@@ -5,16 +5,20 @@
 TDEA::TDEA(TZustand* startZustand) : aktuellerZustand(startZustand), startZustand(startZustand) {}
 
 std::string TDEA::AusgabeFunktionG(TZustand* zustand, const std::string& eingabe) {
-    if (zustand == nullptr) return {};
+    if (zustand == nullptr)
+        return {};
     return zustand->gibAusgabe(eingabe);
 }
 
 TZustand* TDEA::UebergangsFunktionF(TZustand* zustand, const std::string& eingabe) {
-    if (zustand == nullptr) return nullptr;
+    if (zustand == nullptr)
+        return nullptr;
     return zustand->gibFolgezustand(eingabe);
 }
 
-TZustand* TDEA::gibAktuellenZustand() const { return aktuellerZustand; }
+TZustand* TDEA::gibAktuellenZustand() const {
+    return aktuellerZustand;
+}
 
 bool TDEA::istInAkzeptiertemZustand() const {
     return aktuellerZustand != nullptr && aktuellerZustand->istAkzeptiert();
@@ -32,6 +36,10 @@ std::string TDEA::verarbeiteEingabe(const std::string& eingabe) {
     return ausgabe;
 }
 
-void TDEA::setzeZurueck() { aktuellerZustand = startZustand; }
+void TDEA::setzeZurueck() {
+    aktuellerZustand = startZustand;
+}
 
-void TDEA::setzeFehlerZustand(TZustand* zustand) { fehlerZustand = zustand; }
+void TDEA::setzeFehlerZustand(TZustand* zustand) {
+    fehlerZustand = zustand;
+}

@@ -10,8 +10,14 @@ bool TEingabePaar::istGroesserAls(const TSortierbaresObject* anderes) const {
     return istSchluesselGroesser(eingabe, anderes->gibSchluessel());
 }
 
-std::string TEingabePaar::gibSchluessel() const { return eingabe; }
+std::string TEingabePaar::gibSchluessel() const {
+    return eingabe;
+}
 
-const std::string& TEingabePaar::gibAusgabe() const { return ausgabe; }
+const std::string& TEingabePaar::gibAusgabe() const {
+    return ausgabe;
+}
 
-TZustand* TEingabePaar::gibFolgezustand() const { return folgezustand; }
+TZustand* TEingabePaar::gibFolgezustand() const {
+    return folgezustand;
+}

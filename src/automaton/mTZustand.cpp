@@ -10,7 +10,8 @@ namespace {
 
 // The entries are the state's own; the tree only refers to them.
 void gibEintraegeFrei(TBinBaum* baum) {
-    if (baum == nullptr) return;
+    if (baum == nullptr)
+        return;
     gibEintraegeFrei(baum->gibLinks());
     gibEintraegeFrei(baum->gibRechts());
     delete baum->gibInhalt();
@@ -32,21 +33,31 @@ void TZustand::loescheEingaben() {
     eingaben = leer.release();
 }
 
-void TZustand::SetzeIstAkzeptiert(bool wert) { akzeptiert = wert; }
+void TZustand::SetzeIstAkzeptiert(bool wert) {
+    akzeptiert = wert;
+}
 
-void TZustand::setzeName(std::string neuerName) { name = std::move(neuerName); }
+void TZustand::setzeName(std::string neuerName) {
+    name = std::move(neuerName);
+}
 
 std::string TZustand::gibAusgabe(const std::string& eingabe) const {
-    if (const TEingabePaar* eintrag = findeEintrag(eingabe)) return eintrag->gibAusgabe();
+    if (const TEingabePaar* eintrag = findeEintrag(eingabe))
+        return eintrag->gibAusgabe();
     return {};
 }
 
-bool TZustand::istAkzeptiert() const { return akzeptiert; }
+bool TZustand::istAkzeptiert() const {
+    return akzeptiert;
+}
 
-const std::string& TZustand::gibName() const { return name; }
+const std::string& TZustand::gibName() const {
+    return name;
+}
 
 TZustand* TZustand::gibFolgezustand(const std::string& eingabe) const {
-    if (const TEingabePaar* eintrag = findeEintrag(eingabe)) return eintrag->gibFolgezustand();
+    if (const TEingabePaar* eintrag = findeEintrag(eingabe))
+        return eintrag->gibFolgezustand();
     return nullptr;
 }
 
@@ -54,7 +65,8 @@ void TZustand::FuegeEingabeHinzu(const std::string& eingabe, TZustand* folgezust
                                  const std::string& ausgabe) {
     auto eintrag = std::make_unique<TEingabePaar>(eingabe, folgezustand, ausgabe);
     // An input that has an entry already keeps it; the new entry is dropped again.
-    if (eingaben->fuegeEin(eintrag.get())) eintrag.release();
+    if (eingaben->fuegeEin(eintrag.get()))
+        eintrag.release();
 }
 
 const TEingabePaar* TZustand::findeEintrag(const std::string& eingabe) const {

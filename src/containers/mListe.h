@@ -4,8 +4,7 @@
 #include <memory>
 
 // A node of a `Liste`: the element and the links to its neighbours.
-template <typename T>
-class Knoten {
+template <typename T> class Knoten {
 public:
     Knoten(T* inhalt, Knoten* vorheriger, Knoten* naechster)
         : inhalt(inhalt), naechster(naechster), vorheriger(vorheriger) {}
@@ -29,8 +28,7 @@ private:
 // The usual walk: zumAnfang(), then gibAktuelles() and vor() until istHinterEnde().
 // To remove elements during a walk, call either loescheAktuelles() (which moves the cursor on)
 // or vor() at each step.
-template <typename T>
-class Liste {
+template <typename T> class Liste {
 public:
     // `kopf` first, then `ende` behind it; the cursor on `kopf`.
     Liste() {
@@ -61,10 +59,12 @@ public:
     virtual bool istHinterEnde() const { return aktuell == ende; }
 
     virtual void vor() {
-        if (aktuell != ende) aktuell = aktuell->gibNaechsten();
+        if (aktuell != ende)
+            aktuell = aktuell->gibNaechsten();
     }
     virtual void zurueck() {
-        if (aktuell != kopf) aktuell = aktuell->gibVorherigen();
+        if (aktuell != kopf)
+            aktuell = aktuell->gibVorherigen();
     }
     // To the first element, or to `ende` when the list is empty.
     virtual void zumAnfang() { aktuell = kopf->gibNaechsten(); }
@@ -74,19 +74,22 @@ public:
     // The element under the cursor; null on a sentinel.
     virtual T* gibAktuelles() const { return istSentinel(aktuell) ? nullptr : aktuell->gibInhalt(); }
     virtual void ersetzeAktuelles(T* element) {
-        if (!istSentinel(aktuell)) aktuell->setzeInhalt(element);
+        if (!istSentinel(aktuell))
+            aktuell->setzeInhalt(element);
     }
 
     // Inserts before the cursor; on `kopf` the cursor first steps forward once. The cursor then
     // stays on the node that follows the new element.
     virtual void fuegeVorAktuellemEin(T* element) {
-        if (aktuell == kopf) vor();
+        if (aktuell == kopf)
+            vor();
         fuegeZwischenEin(element, aktuell->gibVorherigen(), aktuell);
     }
     // Inserts after the cursor; on `ende` the cursor first steps back once. The cursor then
     // stays on the node that precedes the new element.
     virtual void fuegeHinterAktuellemEin(T* element) {
-        if (aktuell == ende) zurueck();
+        if (aktuell == ende)
+            zurueck();
         fuegeZwischenEin(element, aktuell, aktuell->gibNaechsten());
     }
     virtual void fuegeAmAnfangEin(T* element) { fuegeZwischenEin(element, kopf, kopf->gibNaechsten()); }
@@ -95,7 +98,8 @@ public:
     // Removes the node under the cursor (never the element); the cursor moves to the next node.
     // On a sentinel nothing happens.
     virtual void loescheAktuelles() {
-        if (istSentinel(aktuell)) return;
+        if (istSentinel(aktuell))
+            return;
         Knoten<T>* weg = aktuell;
         verkette(weg->gibVorherigen(), weg->gibNaechsten());
         aktuell = weg->gibNaechsten();
@@ -115,14 +119,16 @@ public:
     // This list's cursor stays; a cursor of `andere` on a moved element goes to its `kopf`.
     // Called with this list itself, nothing happens.
     virtual void haengeListeAn(Liste& andere) {
-        if (&andere == this || andere.istLeer()) return;
+        if (&andere == this || andere.istLeer())
+            return;
         bool cursorAufElement = !andere.istSentinel(andere.aktuell);
         anzahl += andere.anzahl;
         verkette(ende->gibVorherigen(), andere.kopf->gibNaechsten());
         verkette(andere.ende->gibVorherigen(), ende);
         verkette(andere.kopf, andere.ende);
         andere.anzahl = 0;
-        if (cursorAufElement) andere.aktuell = andere.kopf;
+        if (cursorAufElement)
+            andere.aktuell = andere.kopf;
     }
 
 private:

@@ -6,7 +6,8 @@
 namespace {
 
 int hoeheVon(const TBinBaum* baum) {
-    if (baum == nullptr || baum->istLeer()) return -1;
+    if (baum == nullptr || baum->istLeer())
+        return -1;
     return 1 + std::max(hoeheVon(baum->gibLinks()), hoeheVon(baum->gibRechts()));
 }
 
@@ -23,11 +24,14 @@ Befund verbinde(Befund links, Befund rechts) {
 
 // Stops at the first unbalanced subtree: from there on only the answer "not balanced" counts.
 Befund vermesse(const TBinBaum* baum) {
-    if (baum == nullptr || baum->istLeer()) return {-1, true};
+    if (baum == nullptr || baum->istLeer())
+        return {-1, true};
     Befund links = vermesse(baum->gibLinks());
-    if (!links.ausgeglichen) return links;
+    if (!links.ausgeglichen)
+        return links;
     Befund rechts = vermesse(baum->gibRechts());
-    if (!rechts.ausgeglichen) return rechts;
+    if (!rechts.ausgeglichen)
+        return rechts;
     return verbinde(links, rechts);
 }
 
@@ -75,10 +79,14 @@ TAVLSuchBaum::TAVLSuchBaum(TSortierbaresObject* neuerInhalt) : TSuchBaum(Leer{})
 
 TAVLSuchBaum::TAVLSuchBaum(Leer) : TSuchBaum(Leer{}) {}
 
-TAVLSuchBaum* TAVLSuchBaum::initLeer() { return new TAVLSuchBaum(Leer{}); }
+TAVLSuchBaum* TAVLSuchBaum::initLeer() {
+    return new TAVLSuchBaum(Leer{});
+}
 
 // New subtrees come from neuerLeererKnoten and so are of this node's own class.
-void TAVLSuchBaum::setzeInhalt(TSortierbaresObject* neuerInhalt) { TSuchBaum::setzeInhalt(neuerInhalt); }
+void TAVLSuchBaum::setzeInhalt(TSortierbaresObject* neuerInhalt) {
+    TSuchBaum::setzeInhalt(neuerInhalt);
+}
 
 bool TAVLSuchBaum::fuegeEin(TSortierbaresObject* objekt) {
     bool gespeichert = false;
@@ -86,22 +94,29 @@ bool TAVLSuchBaum::fuegeEin(TSortierbaresObject* objekt) {
     return gespeichert;
 }
 
-int TAVLSuchBaum::gibHoehe() const { return hoeheVon(this); }
+int TAVLSuchBaum::gibHoehe() const {
+    return hoeheVon(this);
+}
 
-bool TAVLSuchBaum::istAusgeglichen() const { return vermesse(this).ausgeglichen; }
+bool TAVLSuchBaum::istAusgeglichen() const {
+    return vermesse(this).ausgeglichen;
+}
 
 void TAVLSuchBaum::balanciere() {
-    if (istLeer()) return;
+    if (istLeer())
+        return;
     int hoeheRechts = hoeheVon(rechts);
     int hoeheLinks = hoeheVon(links);
     if (hoeheRechts > hoeheLinks) {
         auto* r = static_cast<TAVLSuchBaum*>(rechts);
-        if (hoeheVon(r->rechts) < hoeheVon(r->links)) r->rotiereRechts();
+        if (hoeheVon(r->rechts) < hoeheVon(r->links))
+            r->rotiereRechts();
         rotiereLinks();
     } else {
         // Also when both sides are equally high.
         auto* l = static_cast<TAVLSuchBaum*>(links);
-        if (hoeheVon(l->links) < hoeheVon(l->rechts)) l->rotiereLinks();
+        if (hoeheVon(l->links) < hoeheVon(l->rechts))
+            l->rotiereLinks();
         rotiereRechts();
     }
 }
@@ -110,7 +125,8 @@ void TAVLSuchBaum::balanciere() {
 // a new node M takes this node's old content. R leaves the tree and is released without its
 // subtrees, which now hang elsewhere.
 void TAVLSuchBaum::rotiereLinks() {
-    if (rechts == nullptr || rechts->istLeer()) return;
+    if (rechts == nullptr || rechts->istLeer())
+        return;
     auto* r = static_cast<TAVLSuchBaum*>(rechts);
     auto* m = new TAVLSuchBaum(inhalt);
     m->setzeLinks(links);
@@ -125,7 +141,8 @@ void TAVLSuchBaum::rotiereLinks() {
 
 // The mirror image of rotiereLinks, with the left child L.
 void TAVLSuchBaum::rotiereRechts() {
-    if (links == nullptr || links->istLeer()) return;
+    if (links == nullptr || links->istLeer())
+        return;
     auto* l = static_cast<TAVLSuchBaum*>(links);
     auto* m = new TAVLSuchBaum(inhalt);
     m->setzeRechts(rechts);
@@ -138,4 +155,6 @@ void TAVLSuchBaum::rotiereRechts() {
     delete l;
 }
 
-TBinBaum* TAVLSuchBaum::neuerLeererKnoten() const { return new TAVLSuchBaum(Leer{}); }
+TBinBaum* TAVLSuchBaum::neuerLeererKnoten() const {
+    return new TAVLSuchBaum(Leer{});
+}

@@ -12,7 +12,9 @@ TBinBaum::TBinBaum(TSortierbaresObject* neuerInhalt) : TBinBaum(Leer{}) {
 
 TBinBaum::TBinBaum(Leer) {}
 
-TBinBaum* TBinBaum::initLeer() { return new TBinBaum(Leer{}); }
+TBinBaum* TBinBaum::initLeer() {
+    return new TBinBaum(Leer{});
+}
 
 TBinBaum::~TBinBaum() {
     // The nodes below belong to this one; the contents belong to whoever inserted them.
@@ -20,7 +22,9 @@ TBinBaum::~TBinBaum() {
     delete rechts;
 }
 
-bool TBinBaum::istLeer() const { return inhalt == nullptr && links == nullptr && rechts == nullptr; }
+bool TBinBaum::istLeer() const {
+    return inhalt == nullptr && links == nullptr && rechts == nullptr;
+}
 
 void TBinBaum::setzeInhalt(TSortierbaresObject* neuerInhalt) {
     if (istLeer()) {
@@ -33,16 +37,24 @@ void TBinBaum::setzeInhalt(TSortierbaresObject* neuerInhalt) {
     inhalt = neuerInhalt;
 }
 
+// Setting the subtree that is already there changes nothing: releasing it first would leave a
+// dangling reference.
 void TBinBaum::setzeLinks(TBinBaum* baum) {
-    if (baum == links) return; // releasing it first would leave a dangling subtree
-    if (links != nullptr && links->istLeer()) delete links;
+    if (baum == links)
+        return;
+    if (links != nullptr && links->istLeer())
+        delete links;
     links = baum;
 }
 
 void TBinBaum::setzeRechts(TBinBaum* baum) {
-    if (baum == rechts) return;
-    if (rechts != nullptr && rechts->istLeer()) delete rechts;
+    if (baum == rechts)
+        return;
+    if (rechts != nullptr && rechts->istLeer())
+        delete rechts;
     rechts = baum;
 }
 
-TBinBaum* TBinBaum::neuerLeererKnoten() const { return new TBinBaum(Leer{}); }
+TBinBaum* TBinBaum::neuerLeererKnoten() const {
+    return new TBinBaum(Leer{});
+}

@@ -10,21 +10,29 @@ TSuchBaum::TSuchBaum(TSortierbaresObject* neuerInhalt) : TBinBaum(Leer{}) {
 
 TSuchBaum::TSuchBaum(Leer) : TBinBaum(Leer{}) {}
 
-TSuchBaum* TSuchBaum::initLeer() { return new TSuchBaum(Leer{}); }
+TSuchBaum* TSuchBaum::initLeer() {
+    return new TSuchBaum(Leer{});
+}
 
 // New subtrees come from neuerLeererKnoten and so are of this node's own class.
-void TSuchBaum::setzeInhalt(TSortierbaresObject* neuerInhalt) { TBinBaum::setzeInhalt(neuerInhalt); }
+void TSuchBaum::setzeInhalt(TSortierbaresObject* neuerInhalt) {
+    TBinBaum::setzeInhalt(neuerInhalt);
+}
 
 TSuchBaum* TSuchBaum::suche(const TSortierbaresObject* objekt) {
     // Walks down instead of recursing; every subtree of a search tree is of the tree's class.
     TSuchBaum* knoten = this;
     while (knoten->inhalt != nullptr) {
-        if (objekt->istGleich(knoten->inhalt)) return knoten;
+        if (objekt->istGleich(knoten->inhalt))
+            return knoten;
         TBinBaum* weiter = objekt->istGroesserAls(knoten->inhalt) ? knoten->rechts : knoten->links;
-        if (weiter == nullptr || weiter->istLeer()) return nullptr;
+        if (weiter == nullptr || weiter->istLeer())
+            return nullptr;
         knoten = static_cast<TSuchBaum*>(weiter);
     }
     return nullptr;
 }
 
-TBinBaum* TSuchBaum::neuerLeererKnoten() const { return new TSuchBaum(Leer{}); }
+TBinBaum* TSuchBaum::neuerLeererKnoten() const {
+    return new TSuchBaum(Leer{});
+}

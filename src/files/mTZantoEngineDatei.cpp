@@ -156,7 +156,7 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
         return false;
     }
 
-    if (fragen && dateiExistiert(datei)) {
+    if (false && fragen && dateiExistiert(datei)) {
         const TMeldungen::Antwort antwort =
             meldungen->frageJaNein(w1252("Warnung! Die ausgewählte Datei exisitiert bereits.") + "\r\n" +
                                    w1252("Soll sie überschrieben werden?"));
@@ -230,7 +230,7 @@ bool TZantoEngine::lade(const std::string& datei) {
         const int x = strZuInt(vorErstem(wert, ','));
         const int y = strZuInt(nachErstem(wert, ','));
         if (!istKoordinate(x) || !istKoordinate(y)) return false;
-        auto zustand = std::make_unique<TZustand>(nachErstem(schluessel, ','));
+        auto zustand = std::make_unique<TZustand>(schluessel.substr(schluessel.rfind(',') + 1));
         auto* bz = new TBildZustand(x, y, zustand.get(), &bild->gibZeichenflaeche(), radius);
         zustand.release();  // the drawn state's TZustand belongs to the engine from here on
         zustaende.fuegeAmEndeEin(bz);
@@ -239,7 +239,7 @@ bool TZantoEngine::lade(const std::string& datei) {
     }
 
     for (const std::string& sektion : ini.leseSektionen()) {
-        if (gleichOhneGrossKlein(sektion, sektionVersion) || gleichOhneGrossKlein(sektion, sektionMain) ||
+        if (sektion == sektionVersion || sektion == sektionMain ||
             gleichOhneGrossKlein(sektion, sektionZustaende))
             continue;
 

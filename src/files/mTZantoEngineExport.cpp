@@ -19,8 +19,8 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <chrono>
+#include <iterator>
 #include <random>
 #include <set>
 #include <string_view>
@@ -38,18 +38,17 @@ constexpr std::size_t maxZustaendeInMenge = 256;
 constexpr std::string_view zeilenende = "\r\n";
 
 // Words that cannot name anything in a unit compiled in Delphi mode.
-constexpr std::array<std::string_view, 65> reservierteWoerter = {
-    "and",          "array",         "as",          "asm",          "begin",     "case",          "class",
-    "const",        "constructor",   "destructor",  "dispinterface", "div",      "do",            "downto",
-    "else",         "end",           "except",      "exports",      "file",      "finalization",  "finally",
-    "for",          "function",      "goto",        "if",           "implementation", "in",       "inherited",
-    "initialization", "interface",   "is",          "label",        "library",   "mod",           "nil",
-    "not",          "object",        "of",          "or",           "otherwise", "packed",        "procedure",
-    "program",      "property",      "raise",       "record",       "repeat",    "resourcestring", "set",
-    "shl",          "shr",           "string",      "then",         "threadvar", "to",            "try",
-    "type",         "unit",          "until",       "uses",         "var",       "while",         "with",
-    "xor",          "operator",
+// clang-format off
+constexpr std::array<std::string_view, 64> reservierteWoerter = {
+    "and", "array", "as", "asm", "begin", "case", "class", "const", "constructor", "destructor",
+    "dispinterface", "div", "do", "downto", "else", "end", "except", "exports", "file", "finalization",
+    "finally", "for", "function", "goto", "if", "implementation", "in", "inherited", "initialization",
+    "interface", "is", "label", "library", "mod", "nil", "not", "object", "of", "or", "otherwise", "packed",
+    "procedure", "program", "property", "raise", "record", "repeat", "resourcestring", "set", "shl", "shr",
+    "string", "then", "threadvar", "to", "try", "type", "unit", "until", "uses", "var", "while", "with",
+    "xor",
 };
+// clang-format on
 
 // Names the class unit gives to types and constants of its own; the class may not take them.
 constexpr std::array<std::string_view, 2> typenDerKlassenUnit = {"TZustand", "Zustandstexte"};
@@ -58,7 +57,8 @@ constexpr std::array<std::string_view, 2> grundUnits = {"System", "ObjPas"};
 
 std::string kleinbuchstaben(std::string text) {
     for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     return text;
 }
 
@@ -66,8 +66,12 @@ bool gleichOhneGross(const std::string& a, std::string_view b) {
     return kleinbuchstaben(a) == kleinbuchstaben(std::string(b));
 }
 
-bool istBuchstabe(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+bool istBuchstabe(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool istZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool istReserviert(const std::string& text) {
     return std::any_of(reservierteWoerter.begin(), reservierteWoerter.end(),
@@ -77,9 +81,11 @@ bool istReserviert(const std::string& text) {
 // A Pascal identifier: a letter or '_', then letters, digits and '_' (ASCII only), not longer
 // than `maxLaenge` and no reserved word.
 bool istBezeichner(const std::string& text, std::size_t maxLaenge) {
-    if (text.empty() || text.size() > maxLaenge || !istBuchstabe(text[0])) return false;
+    if (text.empty() || text.size() > maxLaenge || !istBuchstabe(text[0]))
+        return false;
     for (char c : text)
-        if (!istBuchstabe(c) && !istZiffer(c)) return false;
+        if (!istBuchstabe(c) && !istZiffer(c))
+            return false;
     return !istReserviert(text);
 }
 
@@ -89,9 +95,11 @@ bool istBezeichner(const std::string& text, std::size_t maxLaenge) {
 std::string pruefeBezeichner(std::string_view art, const std::string& name, const std::string& anzeige,
                              const std::string& praefix, std::size_t maxLaenge) {
     const std::string bezeichner = praefix + name;
-    if (istBezeichner(bezeichner, maxLaenge)) return {};
+    if (istBezeichner(bezeichner, maxLaenge))
+        return {};
     const std::string anfang = w1252(art) + " \"" + anzeige + "\"";
-    if (istReserviert(bezeichner)) return anfang + " ist ein reserviertes Wort.";
+    if (istReserviert(bezeichner))
+        return anfang + " ist ein reserviertes Wort.";
     return anfang + w1252(" ist kein gültiger Bezeichner.") + std::string(zeilenende) +
            w1252(praefix.empty() ? "Erlaubt sind Buchstaben ohne Umlaute, Ziffern (nicht am Anfang) und \"_\""
                                  : "Erlaubt sind Buchstaben ohne Umlaute, Ziffern und \"_\"") +
@@ -101,23 +109,28 @@ std::string pruefeBezeichner(std::string_view art, const std::string& name, cons
 // The text as a Pascal string expression holding exactly its bytes: between single quotes with
 // every quote doubled; a control character, which may not stand inside a literal, as #code.
 std::string pascalText(const std::string& text) {
-    if (text.empty()) return "''";
+    if (text.empty())
+        return "''";
     std::string ergebnis;
     bool inLiteral = false;
     for (char c : text) {
         auto byte = static_cast<unsigned char>(c);
         if (byte < 32) {
-            if (inLiteral) ergebnis += '\'';
+            if (inLiteral)
+                ergebnis += '\'';
             inLiteral = false;
             ergebnis += '#' + std::to_string(byte);
             continue;
         }
-        if (!inLiteral) ergebnis += '\'';
+        if (!inLiteral)
+            ergebnis += '\'';
         inLiteral = true;
         ergebnis += c;
-        if (c == '\'') ergebnis += '\'';
+        if (c == '\'')
+            ergebnis += '\'';
     }
-    if (inLiteral) ergebnis += '\'';
+    if (inLiteral)
+        ergebnis += '\'';
     return ergebnis;
 }
 
@@ -141,7 +154,7 @@ private:
 struct TAusgang {
     std::string eingabe;
     std::string ausgabe;
-    std::string ziel;  // the target state's name
+    std::string ziel; // the target state's name
 };
 
 // A state as the export sees it; the error state is not among them.
@@ -157,12 +170,14 @@ std::string pruefeZustandsnamen(const std::vector<TExportZustand>& zustaende, co
                                 std::size_t maxLaenge) {
     for (const TExportZustand& z : zustaende) {
         std::string warnung = pruefeBezeichner("Der Zustandsname", z.name, z.name, praefix, maxLaenge);
-        if (!warnung.empty()) return warnung;
+        if (!warnung.empty())
+            return warnung;
     }
     for (std::size_t i = 0; i < zustaende.size(); ++i)
         for (std::size_t j = i + 1; j < zustaende.size(); ++j)
             if (gleichOhneGross(zustaende[i].name, zustaende[j].name))
-                return w1252("Die Zustandsnamen \"") + zustaende[i].name + w1252("\" und \"") + zustaende[j].name +
+                return w1252("Die Zustandsnamen \"") + zustaende[i].name + w1252("\" und \"") +
+                       zustaende[j].name +
                        w1252("\" unterscheiden sich nur in der Groß- und Kleinschreibung.");
     return {};
 }
@@ -181,9 +196,10 @@ std::string fehlerBezeichner(const std::vector<std::string>& bezeichner) {
                            [&kandidat](const std::string& b) { return gleichOhneGross(b, kandidat); });
     };
     std::string ergebnis = "zFehler";
-    if (!vergeben(ergebnis)) return ergebnis;
-    std::mt19937 zufall(static_cast<std::mt19937::result_type>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    if (!vergeben(ergebnis))
+        return ergebnis;
+    std::mt19937 zufall(
+        static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
     std::uniform_int_distribution<int> zahl(0, 999998);
     do
         ergebnis = "zFehler" + std::to_string(zahl(zufall));
@@ -193,12 +209,13 @@ std::string fehlerBezeichner(const std::vector<std::string>& bezeichner) {
 
 // Writes the whole text or nothing: the file is replaced only after everything was written.
 void schreibeDatei(const std::string& datei, const std::string& inhalt) {
-    QSaveFile datei_(pfadZuQString(datei));
-    bool ok = datei_.open(QIODevice::WriteOnly);
-    ok = ok && datei_.write(inhalt.data(), static_cast<qint64>(inhalt.size())) == static_cast<qint64>(inhalt.size());
-    ok = ok && datei_.commit();
+    QSaveFile ziel(pfadZuQString(datei));
+    bool ok = ziel.open(QIODevice::WriteOnly);
+    ok = ok &&
+         ziel.write(inhalt.data(), static_cast<qint64>(inhalt.size())) == static_cast<qint64>(inhalt.size());
+    ok = ok && ziel.commit();
     if (!ok) {
-        datei_.cancelWriting();
+        ziel.cancelWriting();
         throw EZantoFehler(formatiereMeldung("Datei %s kann nicht erstellt werden", pfadFuerMeldung(datei)));
     }
 }
@@ -213,19 +230,21 @@ struct TExportDokument {
 };
 
 TExportDokument sammleDokument(Liste<TBildZustand>& zustaende, Liste<TBildPfad>& verbindungen,
-                                      const TBildZustand* start, const TBildZustand* fehler) {
+                               const TBildZustand* start, const TBildZustand* fehler) {
     TExportDokument dokument;
     dokument.mitFehlerZustand = fehler != nullptr;
     dokument.startName = start != nullptr ? start->gibSchluessel() : std::string();
     for (zustaende.zumAnfang(); !zustaende.istHinterEnde(); zustaende.vor()) {
         TBildZustand* z = zustaende.gibAktuelles();
-        if (z == fehler) continue;
+        if (z == fehler)
+            continue;
         TExportZustand ez;
         ez.name = z->gibSchluessel();
         ez.akzeptiert = z->istAkzeptiert();
         for (verbindungen.zumAnfang(); !verbindungen.istHinterEnde(); verbindungen.vor()) {
             TBildPfad* p = verbindungen.gibAktuelles();
-            if (p->gibVon() != z) continue;
+            if (p->gibVon() != z)
+                continue;
             for (const TVerbindungsDaten& d : p->gibVerbindungen())
                 ez.ausgaenge.push_back({d.eingabe, d.ausgabe, p->gibNach()->gibSchluessel()});
         }
@@ -234,7 +253,7 @@ TExportDokument sammleDokument(Liste<TBildZustand>& zustaende, Liste<TBildPfad>&
     return dokument;
 }
 
-}  // namespace
+} // namespace
 
 void TZantoEngine::exportiere() {
     if (startZustand == nullptr || verbindungen.istLeer() || zustaende.istLeer()) {
@@ -243,11 +262,13 @@ void TZantoEngine::exportiere() {
     }
     std::string datei;
     int art = frageExportart ? frageExportart(datei) : -1;
-    if (datei.empty()) return;
+    if (datei.empty())
+        return;
     if (dateiExistiert(datei)) {
-        std::string frage = w1252("Warnung! Die ausgewählte Datei exisitiert bereits.") + std::string(zeilenende) +
-                            w1252("Soll sie überschrieben werden?");
-        if (meldungen->frageJaNein(frage) != TMeldungen::Antwort::Ja) return;
+        std::string frage = w1252("Warnung! Die ausgewählte Datei exisitiert bereits.") +
+                            std::string(zeilenende) + w1252("Soll sie überschrieben werden?");
+        if (meldungen->frageJaNein(frage) != TMeldungen::Antwort::Ja)
+            return;
         // The file is replaced when the new text is complete, not deleted beforehand.
     }
     if (art == 0)
@@ -269,17 +290,20 @@ bool TZantoEngine::exportiereKlasse(const std::string& datei) {
     for (const TExportZustand& z : dok.zustaende) {
         bezeichner.push_back("z" + z.name);
         if (warnung.empty() && gleichOhneGross(bezeichner.back(), "Zustandstexte"))
-            warnung = w1252("Der Zustandsname \"") + z.name +
-                      w1252("\" ergibt den Bezeichner \"Zustandstexte\", der in der Unit bereits vergeben ist.");
+            warnung =
+                w1252("Der Zustandsname \"") + z.name +
+                w1252("\" ergibt den Bezeichner \"Zustandstexte\", der in der Unit bereits vergeben ist.");
     }
     if (!warnung.empty()) {
         meldungen->warnung(warnung);
         return false;
     }
     std::string fehlerName;
-    if (dok.mitFehlerZustand) fehlerName = fehlerBezeichner(bezeichner);
+    if (dok.mitFehlerZustand)
+        fehlerName = fehlerBezeichner(bezeichner);
     std::vector<std::string> alle = bezeichner;
-    if (dok.mitFehlerZustand) alle.push_back(fehlerName);
+    if (dok.mitFehlerZustand)
+        alle.push_back(fehlerName);
     if (edea && alle.size() > maxZustaendeInMenge) {
         meldungen->warnung(w1252("Dieser Automat hat zu viele Zustände für eine eigene Klasse.") +
                            std::string(zeilenende) + w1252("Ein EDEA kann so höchstens ") +
@@ -292,13 +316,15 @@ bool TZantoEngine::exportiereKlasse(const std::string& datei) {
     // type under that name.
     const bool mitBoolean = edea || dok.mitFehlerZustand;
     auto istEinerVon = [](const std::string& name, const auto& namen) {
-        return std::any_of(std::begin(namen), std::end(namen), [&name](const auto& n) { return gleichOhneGross(name, n); });
+        return std::any_of(std::begin(namen), std::end(namen),
+                           [&name](const auto& n) { return gleichOhneGross(name, n); });
     };
 
     const std::string unitName = unitNameAus(datei);
     const std::string bitteAndererDateiname =
         std::string(zeilenende) + w1252("Bitte wählen sie einen anderen Dateinamen.");
-    warnung = pruefeBezeichner("Der Unitname", unitName, pfadFuerMeldung(unitName), "", maxBezeichnerLaengeInUnit);
+    warnung =
+        pruefeBezeichner("Der Unitname", unitName, pfadFuerMeldung(unitName), "", maxBezeichnerLaengeInUnit);
     if (!warnung.empty()) {
         meldungen->warnung(warnung + bitteAndererDateiname);
         return false;
@@ -310,13 +336,15 @@ bool TZantoEngine::exportiereKlasse(const std::string& datei) {
     }
 
     const std::string n = frageNamen ? frageNamen("TMeinAutomat") : std::string();
-    if (n.empty()) return false;
+    if (n.empty())
+        return false;
     warnung = pruefeBezeichner("Der Klassenname", n, n, "", maxBezeichnerLaengeInUnit);
     if (!warnung.empty()) {
         meldungen->warnung(warnung);
         return false;
     }
-    if (istEinerVon(n, alle) || istEinerVon(n, typenDerKlassenUnit) || (mitBoolean && gleichOhneGross(n, "Boolean"))) {
+    if (istEinerVon(n, alle) || istEinerVon(n, typenDerKlassenUnit) ||
+        (mitBoolean && gleichOhneGross(n, "Boolean"))) {
         meldungen->warnung(w1252("Der Klassenname \"") + n + w1252("\" ist in der Unit bereits vergeben."));
         return false;
     }
@@ -324,7 +352,8 @@ bool TZantoEngine::exportiereKlasse(const std::string& datei) {
     auto verbunden = [](const std::vector<std::string>& teile, std::string_view trenner, bool inHochkommas) {
         std::string ergebnis;
         for (std::size_t i = 0; i < teile.size(); ++i) {
-            if (i > 0) ergebnis += trenner;
+            if (i > 0)
+                ergebnis += trenner;
             ergebnis += inHochkommas ? pascalText(teile[i]) : teile[i];
         }
         return ergebnis;
@@ -349,16 +378,20 @@ bool TZantoEngine::exportiereKlasse(const std::string& datei) {
     q.zeile(5, "private");
     q.zeile(8, "aktuellerZustand : TZustand;");
     q.zeile(8, "startZustand : TZustand;");
-    if (e) q.zeile(8, "fehlerZustand : TZustand;");
-    if (edea) q.zeile(8, "akzeptierteZustaende : Set of TZustand;");
+    if (e)
+        q.zeile(8, "fehlerZustand : TZustand;");
+    if (edea)
+        q.zeile(8, "akzeptierteZustaende : Set of TZustand;");
     if (!edea)
         q.zeile(8, "function AusgabeFunktionG (pAktuellerZustand: TZustand; pEingabe: String) : String;");
     q.zeile(8, "function UebergangsFunktionF (pAktuellerZustand: TZustand; pEingabe: String) : TZustand;");
     q.zeile(5, "public");
     q.zeile(8, "constructor init;");
     q.zeile(8, "procedure setzeZurueck;");
-    if (e) q.zeile(8, "function istInFehlerZustand : Boolean;");
-    if (edea) q.zeile(8, "function istInAkzeptiertemZustand : Boolean;");
+    if (e)
+        q.zeile(8, "function istInFehlerZustand : Boolean;");
+    if (edea)
+        q.zeile(8, "function istInAkzeptiertemZustand : Boolean;");
     if (edea)
         q.zeile(8, "procedure verarbeiteEingabe (pEingabe: String);");
     else
@@ -375,11 +408,13 @@ bool TZantoEngine::exportiereKlasse(const std::string& datei) {
     q.zeile(0, "constructor " + n + ".init;");
     q.zeile(0, "begin");
     q.zeile(2, "startZustand := z" + dok.startName + ";");
-    if (e) q.zeile(2, "fehlerZustand := " + fehlerName + ";");
+    if (e)
+        q.zeile(2, "fehlerZustand := " + fehlerName + ";");
     if (edea) {
         std::vector<std::string> akzeptierte;
         for (const TExportZustand& z : dok.zustaende)
-            if (z.akzeptiert) akzeptierte.push_back("z" + z.name);
+            if (z.akzeptiert)
+                akzeptierte.push_back("z" + z.name);
         q.zeile(2, "akzeptierteZustaende := [" + verbunden(akzeptierte, ", ", false) + "];");
     }
     q.zeile(2, "setzeZurueck;");
@@ -397,15 +432,17 @@ bool TZantoEngine::exportiereKlasse(const std::string& datei) {
             std::set<std::string> gesehen;
             for (const TAusgang& a : z.ausgaenge) {
                 bool verdeckt = !gesehen.insert(a.eingabe).second;
-                if (alsAusgabe && (a.ausgabe.empty() || verdeckt)) continue;
+                if (alsAusgabe && (a.ausgabe.empty() || verdeckt))
+                    continue;
                 genommen.push_back(&a);
             }
-            if (genommen.empty()) continue;
+            if (genommen.empty())
+                continue;
             einBlock = true;
             bloecke.zeile(4, "z" + z.name + " : begin");
             for (std::size_t i = 0; i < genommen.size(); ++i) {
-                bloecke.zeile(6, std::string(i == 0 ? "if" : "else if") + " pEingabe = " +
-                                     pascalText(genommen[i]->eingabe));
+                bloecke.zeile(6, std::string(i == 0 ? "if" : "else if") +
+                                     " pEingabe = " + pascalText(genommen[i]->eingabe));
                 if (alsAusgabe)
                     bloecke.zeile(8, "then result := " + pascalText(genommen[i]->ausgabe));
                 else
@@ -415,7 +452,8 @@ bool TZantoEngine::exportiereKlasse(const std::string& datei) {
             bloecke.zeile(4, "end; //of pAktuellerZustand : z" + z.name);
             bloecke.leer();
         }
-        if (!einBlock) return;
+        if (!einBlock)
+            return;
         q.zeile(2, "case pAktuellerZustand of");
         q.leer();
         q.haengeAn(bloecke);
@@ -423,7 +461,8 @@ bool TZantoEngine::exportiereKlasse(const std::string& datei) {
         q.zeile(2, "end;");
     };
 
-    q.zeile(0, "function " + n + ".UebergangsFunktionF (pAktuellerZustand: TZustand; pEingabe: String) : TZustand;");
+    q.zeile(0, "function " + n +
+                   ".UebergangsFunktionF (pAktuellerZustand: TZustand; pEingabe: String) : TZustand;");
     q.zeile(0, "begin");
     q.zeile(2, e ? "result := FehlerZustand;" : "result := pAktuellerZustand;");
     q.leer();
@@ -431,7 +470,8 @@ bool TZantoEngine::exportiereKlasse(const std::string& datei) {
     q.zeile(0, "end;");
     if (!edea) {
         q.leer();
-        q.zeile(0, "function " + n + ".AusgabeFunktionG (pAktuellerZustand: TZustand; pEingabe: String) : String;");
+        q.zeile(0, "function " + n +
+                       ".AusgabeFunktionG (pAktuellerZustand: TZustand; pEingabe: String) : String;");
         q.zeile(0, "begin");
         q.zeile(2, "result := '';");
         q.leer();
@@ -464,7 +504,8 @@ bool TZantoEngine::exportiereKlasse(const std::string& datei) {
     else
         q.zeile(0, "function " + n + ".verarbeiteEingabe (pEingabe: String) : String;");
     q.zeile(0, "begin");
-    if (!edea) q.zeile(2, "result := AusgabeFunktionG(aktuellerZustand,pEingabe);");
+    if (!edea)
+        q.zeile(2, "result := AusgabeFunktionG(aktuellerZustand,pEingabe);");
     q.zeile(2, "aktuellerZustand := UebergangsFunktionF(aktuellerZustand,pEingabe);");
     q.zeile(0, "end;");
     q.leer();
@@ -502,25 +543,29 @@ bool TZantoEngine::exportiereParameter(const std::string& datei) {
     TQuelltext q;
     q.zeile(2, "private");
     q.zeile(4, v + " : TDEA;");
-    for (int i = 0; i < 4; ++i) q.leer();
+    for (int i = 0; i < 4; ++i)
+        q.leer();
     q.zeile(0, "procedure erzeugeAutomaten;");
     q.zeile(0, "var");
-    for (const TExportZustand& z : dok.zustaende) q.zeile(2, praefix + z.name + " : TZustand;");
+    for (const TExportZustand& z : dok.zustaende)
+        q.zeile(2, praefix + z.name + " : TZustand;");
     q.zeile(0, "begin");
     for (const TExportZustand& z : dok.zustaende) {
         q.zeile(2, praefix + z.name + " := TZustand.init(" + pascalText(z.name) + ");");
-        if (z.akzeptiert) q.zeile(2, praefix + z.name + ".SetzeIstAkzeptiert(true);");
+        if (z.akzeptiert)
+            q.zeile(2, praefix + z.name + ".SetzeIstAkzeptiert(true);");
     }
     q.leer();
     for (const TExportZustand& z : dok.zustaende) {
         q.zeile(2, w1252("//--Eingaben für den Zustand: ") + z.name + " festlegen");
         for (const TAusgang& a : z.ausgaenge)
-            q.zeile(2, praefix + z.name + ".FuegeEingabeHinzu (" + pascalText(a.eingabe) + ", " + praefix + a.ziel +
-                           ", " + pascalText(a.ausgabe) + ");");
+            q.zeile(2, praefix + z.name + ".FuegeEingabeHinzu (" + pascalText(a.eingabe) + ", " + praefix +
+                           a.ziel + ", " + pascalText(a.ausgabe) + ");");
         q.leer();
     }
     q.zeile(2, v + " := TDEA.init(" + praefix + dok.startName + ");");
-    if (dok.mitFehlerZustand) q.zeile(2, v + ".setzeFehlerZustand(TZustand.init(" + pascalText("F") + "));");
+    if (dok.mitFehlerZustand)
+        q.zeile(2, v + ".setzeFehlerZustand(TZustand.init(" + pascalText("F") + "));");
     q.zeile(0, "end;");
 
     schreibeDatei(datei, q.gibInhalt());

@@ -399,9 +399,6 @@ void TZeichenflaeche::linie(int x1, int y1, int x2, int y2) {
 void TZeichenflaeche::textAus(int x, int y, const std::string& text) {
     if (text.empty())
         return;
-    QPainter* p = maler();
-    if (!p)
-        return;
     const QString zeichen = ausWindows1252(text);
     const QFontMetrics& m = metrik();
     const int breite = m.horizontalAdvance(zeichen);
@@ -410,6 +407,9 @@ void TZeichenflaeche::textAus(int x, int y, const std::string& text) {
     // beyond the cell, hence the margin).
     const Box zelle{x, y, std::int64_t(x) + breite, std::int64_t(y) + hoehe};
     if (!beruehrt(zelle.um(hoehe), bild.bild))
+        return;
+    QPainter* p = maler();
+    if (!p)
         return;
     const QRect hintergrund(x, y, breite, hoehe);
     p->fillRect(hintergrund, pinselFarbe);

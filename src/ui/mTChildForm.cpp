@@ -318,11 +318,17 @@ void TChildForm::closeEvent(QCloseEvent* ereignis) {
 void TChildForm::resizeEvent(QResizeEvent* ereignis) {
     QMdiSubWindow::resizeEvent(ereignis);
     // A minimised window keeps its picture for the next restore.
-    if (!isMinimized() && width() > 0 && height() > 0) {
-        bild->setzeGroesse(width(), height());
-        fuehreSicherAus(meldungen, [this] { engine->setzeBild(bild.get()); });
-    }
+    if (!isMinimized()) fuehreSicherAus(meldungen, [this] { passeBildAn(); });
     halteAbstandZumPanel();
+}
+
+void TChildForm::passeBildAn() {
+    // The picture covers the visible image area exactly, so that the error state, placed in
+    // its lower right corner, is seen whole.
+    const QSize flaeche = contentsRect().size();
+    if (flaeche.isEmpty()) return;
+    bild->setzeGroesse(flaeche.width(), flaeche.height());
+    engine->setzeBild(bild.get());
 }
 
 void TChildForm::moveEvent(QMoveEvent* ereignis) {

@@ -56,6 +56,11 @@ public:
     void aktualisiereHauptfenster();
     // Run whenever this window becomes the active automaton window.
     void FormActivate();
+    // Keeps the window's right edge at least 2 pixels left of the side panels.
+    void halteAbstandZumPanel();
+    // Sizes the picture to the window's image area and hands it to the engine again, which
+    // redraws the whole diagram.
+    void passeBildAn();
     // The next close ends the window without the question whether to save.
     void schliesseOhneFrage() { ohneFrage = true; }
 
@@ -93,8 +98,6 @@ protected:
     void moveEvent(QMoveEvent* ereignis) override;
 
 private:
-    // Keeps the window's right edge at least 2 pixels left of the side panels.
-    void halteAbstandZumPanel();
     void fuelleListen();
 
     TMainForm* hauptfenster;

@@ -46,6 +46,7 @@ constexpr int modusKnopfOben = 6;
 constexpr int designBreite = 867;
 constexpr int designHoehe = 569;
 constexpr int werkzeugleistenHoehe = 30;
+constexpr int kaskadenSchritt = 24;
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -420,10 +421,28 @@ void TMainForm::fuelleListe(QListWidget* liste, const std::vector<std::string>& 
     for (const std::string& e : eintraege) liste->addItem(ausWindows1252(e));
 }
 
-TChildForm* TMainForm::erzeugeFenster() { return new TChildForm(this); }
+TChildForm* TMainForm::erzeugeFenster() {
+    // As in the classic frame, a new window starts one step right of and below the last one,
+    // and again at the top left when it would leave the area.
+    const QList<TChildForm*> offene = gibFenster();
+    auto* fenster = new TChildForm(this);
+    mdiBereich->addSubWindow(fenster);
+    QPoint ort(0, 0);
+    if (!offene.isEmpty()) {
+        ort = offene.last()->pos() + QPoint(kaskadenSchritt, kaskadenSchritt);
+        if (ort.y() + fenster->height() > mdiBereich->viewport()->height() ||
+            ort.x() + fenster->minimumSizeHint().width() > gibPanelKante() - 2)
+            ort = QPoint(0, 0);
+    }
+    fenster->move(ort);
+    // Hidden, the window hears of neither; the picture must have its size before a file is
+    // loaded into it, which places the error state by it.
+    fenster->halteAbstandZumPanel();
+    fenster->passeBildAn();
+    return fenster;
+}
 
 void TMainForm::zeige(TChildForm* fenster) {
-    mdiBereich->addSubWindow(fenster);
     fenster->show();
     mdiBereich->setActiveSubWindow(fenster);
 }

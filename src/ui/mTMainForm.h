@@ -190,7 +190,8 @@ private:
     void fensterMenueZeigen();
     void fensterAktiviert(QMdiSubWindow* fenster);
     void kachele(bool horizontal);
-    // Creates an automaton window outside the window area; `zeige` puts it there.
+    // Creates an automaton window in the window area, hidden, at its place and size with its
+    // picture sized; `zeige` shows and activates it.
     TChildForm* erzeugeFenster();
     void zeige(TChildForm* fenster);
     // Opens a file in a new window; the window is discarded when the file does not load.

@@ -4,11 +4,13 @@
 #include "platform/mTextHilfen.h"
 #include "ui/mBilder.h"
 #include "ui/mDialoge.h"
+#include "ui/mTBildWidget.h"
 #include "ui/mTMainForm.h"
 #include "ui/mTMeldungenQt.h"
 
 #include <QApplication>
 #include <QStringList>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -51,6 +53,12 @@ int zantoStarten(int argc, char* argv[]) {
         TMainForm hauptfenster(programmverzeichnis, argumente);
         erzeugeDialoge(&hauptfenster);
         hauptfenster.show();
+        hauptfenster.activateWindow();
+        // Where no window manager activates the window (a bare X server), the file named on
+        // the command line is opened all the same; after an activation this does nothing.
+        QTimer::singleShot(0, &hauptfenster, [&hauptfenster] {
+            fuehreSicherAus(hauptfenster.gibMeldungen(), [&hauptfenster] { hauptfenster.FormActivate(); });
+        });
         ergebnis = anwendung.exec();
         gibDialogeFrei();
     }

@@ -22,7 +22,8 @@ protected:
     }
     TZustand* zustand(const std::string& name) {
         for (TZustand* z : {&q0, &q1, &f})
-            if (z->gibName() == name) return z;
+            if (z->gibName() == name)
+                return z;
         return nullptr;
     }
 
@@ -45,7 +46,8 @@ class Laeufe : public Automat, public ::testing::WithParamInterface<Lauf> {};
 
 TEST_P(Laeufe, JederSchrittGibtAusgabeUndFolgezustand) {
     TDEA dea(&q0);
-    if (GetParam().mitFehlerzustand) dea.setzeFehlerZustand(&f);
+    if (GetParam().mitFehlerzustand)
+        dea.setzeFehlerZustand(&f);
     for (const Schritt& s : GetParam().schritte) {
         EXPECT_EQ(dea.verarbeiteEingabe(s.eingabe), s.ausgabe) << s.eingabe;
         EXPECT_EQ(dea.gibAktuellenZustand(), zustand(s.danach)) << s.eingabe;

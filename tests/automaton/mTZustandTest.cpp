@@ -67,12 +67,13 @@ TEST_P(ZustandNachschlagen, FindetGenauDenEintragDerEingabe) {
     EXPECT_EQ(q0.gibFolgezustand(n.eingabe), ziel(n.folge));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Eingaben, ZustandNachschlagen,
-    ::testing::Values(Nachschlag{"a", "klein", 0}, Nachschlag{"A", "gross", 1}, Nachschlag{"ab", "wort", 2},
-                      Nachschlag{"", "leer", 1}, Nachschlag{"\xE4", "umlaut", 0}, Nachschlag{"b", "", 0},
-                      Nachschlag{"\xC4", "", -1}, Nachschlag{"B", "", -1}, Nachschlag{"aB", "", -1},
-                      Nachschlag{"abc", "", -1}, Nachschlag{" a", "", -1}));
+INSTANTIATE_TEST_SUITE_P(Eingaben, ZustandNachschlagen,
+                         ::testing::Values(Nachschlag{"a", "klein", 0}, Nachschlag{"A", "gross", 1},
+                                           Nachschlag{"ab", "wort", 2}, Nachschlag{"", "leer", 1},
+                                           Nachschlag{"\xE4", "umlaut", 0}, Nachschlag{"b", "", 0},
+                                           Nachschlag{"\xC4", "", -1}, Nachschlag{"B", "", -1},
+                                           Nachschlag{"aB", "", -1}, Nachschlag{"abc", "", -1},
+                                           Nachschlag{" a", "", -1}));
 
 TEST_F(ZustandTest, LoescheEingabenEntferntAlleUndErlaubtNeue) {
     q0.FuegeEingabeHinzu("a", &s1, "x");
@@ -98,8 +99,10 @@ TEST_F(ZustandTest, LoescheEingabenAufLeeremZustand) {
 
 TEST_F(ZustandTest, VieleEintraegeBleibenAuffindbar) {
     std::vector<std::string> eingaben;
-    for (int i = 0; i < 300; ++i) eingaben.push_back(std::to_string((i * 7919) % 1000));
-    for (const std::string& e : eingaben) q0.FuegeEingabeHinzu(e, (e.size() % 2 == 0) ? &s1 : &s2, "o" + e);
+    for (int i = 0; i < 300; ++i)
+        eingaben.push_back(std::to_string((i * 7919) % 1000));
+    for (const std::string& e : eingaben)
+        q0.FuegeEingabeHinzu(e, (e.size() % 2 == 0) ? &s1 : &s2, "o" + e);
     for (const std::string& e : eingaben) {
         EXPECT_EQ(q0.gibAusgabe(e), "o" + e);
         EXPECT_EQ(q0.gibFolgezustand(e), (e.size() % 2 == 0) ? &s1 : &s2);

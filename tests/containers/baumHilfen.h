@@ -33,20 +33,25 @@ private:
 // The shape as text: "-" for an empty node, the key for a content with two empty subtrees,
 // "key(left,right)" otherwise; "()" stands for a missing content.
 inline std::string form(const TBinBaum* baum) {
-    if (baum == nullptr) return "null";
-    if (baum->istLeer()) return "-";
+    if (baum == nullptr)
+        return "null";
+    if (baum->istLeer())
+        return "-";
     std::string kopf = baum->gibInhalt() == nullptr ? "()" : baum->gibInhalt()->gibSchluessel();
     std::string links = form(baum->gibLinks());
     std::string rechts = form(baum->gibRechts());
-    if (links == "-" && rechts == "-") return kopf;
+    if (links == "-" && rechts == "-")
+        return kopf;
     return kopf + "(" + links + "," + rechts + ")";
 }
 
 // Keys left subtree first, then the node, then the right subtree.
 inline void sammleSchluessel(const TBinBaum* baum, std::vector<std::string>& schluessel) {
-    if (baum == nullptr || baum->istLeer()) return;
+    if (baum == nullptr || baum->istLeer())
+        return;
     sammleSchluessel(baum->gibLinks(), schluessel);
-    if (baum->gibInhalt() != nullptr) schluessel.push_back(baum->gibInhalt()->gibSchluessel());
+    if (baum->gibInhalt() != nullptr)
+        schluessel.push_back(baum->gibInhalt()->gibSchluessel());
     sammleSchluessel(baum->gibRechts(), schluessel);
 }
 
@@ -59,9 +64,9 @@ inline std::vector<std::string> inOrder(const TBinBaum* baum) {
 // Everything the tests want to know about a tree's structure, counted independently.
 struct Vermessung {
     int hoehe = -1;
-    bool ausgeglichen = true;   // subtree heights differ by at most 1 everywhere
-    bool formenGueltig = true;  // every node is empty, filled, or a root without content
-    bool klassenGleich = true;  // every node is of the expected class
+    bool ausgeglichen = true;  // subtree heights differ by at most 1 everywhere
+    bool formenGueltig = true; // every node is empty, filled, or a root without content
+    bool klassenGleich = true; // every node is of the expected class
     int leere = 0;
     int gefuellte = 0;
 };

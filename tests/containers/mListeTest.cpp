@@ -27,18 +27,21 @@ std::string lies(TextListe& liste) {
         ++anzahl;
     }
     std::string rueckwaerts;
-    for (liste.zumEnde(); !liste.istVorAnfang(); liste.zurueck()) rueckwaerts.insert(0, *liste.gibAktuelles());
+    for (liste.zumEnde(); !liste.istVorAnfang(); liste.zurueck())
+        rueckwaerts.insert(0, *liste.gibAktuelles());
     EXPECT_EQ(vorwaerts, rueckwaerts);
     EXPECT_EQ(anzahl, liste.gibAnzahl());
     EXPECT_EQ(liste.istLeer(), anzahl == 0);
-    for (int i = 0; i < schritte; ++i) liste.vor();
+    for (int i = 0; i < schritte; ++i)
+        liste.vor();
     return vorwaerts;
 }
 
 class ListeTest : public ::testing::Test {
 protected:
     void fuelle(TextListe& liste, const std::string& inhalt) {
-        for (char z : inhalt) liste.fuegeAmEndeEin(element(z));
+        for (char z : inhalt)
+            liste.fuegeAmEndeEin(element(z));
     }
     std::string* element(char z) { return &elemente.at(static_cast<std::size_t>(z - 'A')); }
     std::string aktuelles(const TextListe& liste) {
@@ -71,7 +74,8 @@ TEST_F(ListeTest, LeereListeZumAnfangUndZumEnde) {
     EXPECT_TRUE(liste.istVorAnfang());
     // the walk ends at once
     int schritte = 0;
-    for (liste.zumAnfang(); !liste.istHinterEnde(); liste.vor()) ++schritte;
+    for (liste.zumAnfang(); !liste.istHinterEnde(); liste.vor())
+        ++schritte;
     EXPECT_EQ(schritte, 0);
 }
 
@@ -98,8 +102,10 @@ TEST_F(ListeTest, AnhaengenUndInBeideRichtungenLaufen) {
     fuelle(liste, "ABC");
     EXPECT_EQ(liste.gibAnzahl(), 3);
     std::string vorwaerts, rueckwaerts;
-    for (liste.zumAnfang(); !liste.istHinterEnde(); liste.vor()) vorwaerts += *liste.gibAktuelles();
-    for (liste.zumEnde(); !liste.istVorAnfang(); liste.zurueck()) rueckwaerts += *liste.gibAktuelles();
+    for (liste.zumAnfang(); !liste.istHinterEnde(); liste.vor())
+        vorwaerts += *liste.gibAktuelles();
+    for (liste.zumEnde(); !liste.istVorAnfang(); liste.zurueck())
+        rueckwaerts += *liste.gibAktuelles();
     EXPECT_EQ(vorwaerts, "ABC");
     EXPECT_EQ(rueckwaerts, "CBA");
 }
@@ -113,7 +119,8 @@ TEST_F(ListeTest, ErstesUndLetztesFolgenDemCursor) {
     for (Stelle s : {Stelle{0, true, false, false, false}, Stelle{1, false, false, false, false},
                      Stelle{2, false, true, false, false}, Stelle{3, false, false, false, true}}) {
         liste.zumAnfang();
-        for (int i = 0; i < s.schritte; ++i) liste.vor();
+        for (int i = 0; i < s.schritte; ++i)
+            liste.vor();
         EXPECT_EQ(liste.istErstes(), s.erstes) << s.schritte;
         EXPECT_EQ(liste.istLetztes(), s.letztes) << s.schritte;
         EXPECT_EQ(liste.istVorAnfang(), s.vorAnfang) << s.schritte;
@@ -157,7 +164,8 @@ TEST_P(CursorEinfuegen, FuegtEinUndLaesstDenCursorWieBeschrieben) {
     fuelle(liste, f.vorher);
     liste.zumAnfang();
     liste.zurueck(); // kopf
-    for (int i = -1; i < f.cursor; ++i) liste.vor();
+    for (int i = -1; i < f.cursor; ++i)
+        liste.vor();
     if (f.davor)
         liste.fuegeVorAktuellemEin(element('X'));
     else
@@ -168,21 +176,20 @@ TEST_P(CursorEinfuegen, FuegtEinUndLaesstDenCursorWieBeschrieben) {
     EXPECT_EQ(lies(liste), f.nachher);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, CursorEinfuegen,
-    ::testing::Values(CursorEinfuegung{"VorKopfLeer", "", -1, true, "X", "ende"},
-                      CursorEinfuegung{"VorKopf", "AB", -1, true, "XAB", "A"},
-                      CursorEinfuegung{"VorErstem", "AB", 0, true, "XAB", "A"},
-                      CursorEinfuegung{"VorLetztem", "ABC", 2, true, "ABXC", "C"},
-                      CursorEinfuegung{"VorEnde", "AB", 2, true, "ABX", "ende"},
-                      CursorEinfuegung{"VorEndeLeer", "", 0, true, "X", "ende"},
-                      CursorEinfuegung{"HinterEndeLeer", "", 0, false, "X", "kopf"},
-                      CursorEinfuegung{"HinterEnde", "AB", 2, false, "ABX", "B"},
-                      CursorEinfuegung{"HinterLetztem", "AB", 1, false, "ABX", "B"},
-                      CursorEinfuegung{"HinterErstem", "ABC", 0, false, "AXBC", "A"},
-                      CursorEinfuegung{"HinterKopf", "AB", -1, false, "XAB", "kopf"},
-                      CursorEinfuegung{"HinterKopfLeer", "", -1, false, "X", "kopf"}),
-    [](const auto& info) { return std::string(info.param.fall); });
+INSTANTIATE_TEST_SUITE_P(Faelle, CursorEinfuegen,
+                         ::testing::Values(CursorEinfuegung{"VorKopfLeer", "", -1, true, "X", "ende"},
+                                           CursorEinfuegung{"VorKopf", "AB", -1, true, "XAB", "A"},
+                                           CursorEinfuegung{"VorErstem", "AB", 0, true, "XAB", "A"},
+                                           CursorEinfuegung{"VorLetztem", "ABC", 2, true, "ABXC", "C"},
+                                           CursorEinfuegung{"VorEnde", "AB", 2, true, "ABX", "ende"},
+                                           CursorEinfuegung{"VorEndeLeer", "", 0, true, "X", "ende"},
+                                           CursorEinfuegung{"HinterEndeLeer", "", 0, false, "X", "kopf"},
+                                           CursorEinfuegung{"HinterEnde", "AB", 2, false, "ABX", "B"},
+                                           CursorEinfuegung{"HinterLetztem", "AB", 1, false, "ABX", "B"},
+                                           CursorEinfuegung{"HinterErstem", "ABC", 0, false, "AXBC", "A"},
+                                           CursorEinfuegung{"HinterKopf", "AB", -1, false, "XAB", "kopf"},
+                                           CursorEinfuegung{"HinterKopfLeer", "", -1, false, "X", "kopf"}),
+                         [](const auto& info) { return std::string(info.param.fall); });
 
 TEST_F(ListeTest, LoeschenAmLetztenElementSetztCursorAufEnde) {
     fuelle(liste, "ABC");
@@ -226,7 +233,8 @@ TEST_F(ListeTest, ErsetzeAktuellesTauschtNurDasElement) {
     EXPECT_EQ(lies(liste), "AXC");
 }
 
-class EntfernenImLauf : public ListeTest, public ::testing::WithParamInterface<std::pair<std::string, std::string>> {};
+class EntfernenImLauf : public ListeTest,
+                        public ::testing::WithParamInterface<std::pair<std::string, std::string>> {};
 
 TEST_P(EntfernenImLauf, EntferntJedesVorkommenDesselbenObjekts) {
     fuelle(liste, GetParam().first);
@@ -284,7 +292,8 @@ TEST_P(ListeAnhaengen, VerschiebtAlleElementeUndRaeumtDieAndereListe) {
     liste.zumAnfang(); // this cursor on the first element, or ende
     andere.zumAnfang();
     andere.zurueck();
-    for (int i = -1; i < f.andererCursor; ++i) andere.vor();
+    for (int i = -1; i < f.andererCursor; ++i)
+        andere.vor();
     std::string* vorher = liste.gibAktuelles();
 
     liste.haengeListeAn(andere);
@@ -303,15 +312,14 @@ TEST_P(ListeAnhaengen, VerschiebtAlleElementeUndRaeumtDieAndereListe) {
     EXPECT_EQ(lies(liste), f.diese + f.andere + "Z");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, ListeAnhaengen,
-    ::testing::Values(Anhaengen{"CursorAufKopf", "AB", "CD", -1, true},
-                      Anhaengen{"CursorAufElement", "AB", "CD", 1, true},
-                      Anhaengen{"CursorAufEnde", "AB", "CD", 2, false},
-                      Anhaengen{"AnLeereListe", "", "CD", 0, true},
-                      Anhaengen{"LeereAndere", "AB", "", -1, true},
-                      Anhaengen{"LeereAndereCursorAufEnde", "AB", "", 0, false}),
-    [](const auto& info) { return std::string(info.param.fall); });
+INSTANTIATE_TEST_SUITE_P(Faelle, ListeAnhaengen,
+                         ::testing::Values(Anhaengen{"CursorAufKopf", "AB", "CD", -1, true},
+                                           Anhaengen{"CursorAufElement", "AB", "CD", 1, true},
+                                           Anhaengen{"CursorAufEnde", "AB", "CD", 2, false},
+                                           Anhaengen{"AnLeereListe", "", "CD", 0, true},
+                                           Anhaengen{"LeereAndere", "AB", "", -1, true},
+                                           Anhaengen{"LeereAndereCursorAufEnde", "AB", "", 0, false}),
+                         [](const auto& info) { return std::string(info.param.fall); });
 
 TEST_F(ListeTest, AnhaengenMitCursorAufEndeStehtHinterDenNeuenElementen) {
     TextListe andere;

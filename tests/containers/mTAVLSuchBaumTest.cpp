@@ -20,7 +20,8 @@ protected:
         return wurzel.fuegeEin(objekte.back().get());
     }
     void fuegeAlleEin(const std::string& schluessel) {
-        for (char z : schluessel) fuegeEin(std::string(1, z));
+        for (char z : schluessel)
+            fuegeEin(std::string(1, z));
     }
     TSchluessel* objekt(std::size_t index) { return objekte.at(index).get(); }
 
@@ -74,9 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         // right rotation at the right subtree, then left rotation at the root
         Einfuegefolge{"acb", "b(a,c)"},
         // left rotation at the left subtree, then right rotation at the root
-        Einfuegefolge{"cab", "b(a,c)"},
-        Einfuegefolge{"bac", "b(a,c)"}, Einfuegefolge{"ab", "a(-,b)"}, Einfuegefolge{"ba", "b(a,-)"},
-        Einfuegefolge{"abcd", "b(a,c(-,d))"},
+        Einfuegefolge{"cab", "b(a,c)"}, Einfuegefolge{"bac", "b(a,c)"}, Einfuegefolge{"ab", "a(-,b)"},
+        Einfuegefolge{"ba", "b(a,-)"}, Einfuegefolge{"abcd", "b(a,c(-,d))"},
         // rebalancing below the root, not at it
         Einfuegefolge{"abcde", "b(a,d(c,e))"},
         // the left rotation at the root hands c over to the new left node
@@ -84,9 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         // the right rotation at the root hands e over to the new right node
         Einfuegefolge{"edfcba", "c(b(a,-),e(d,f))"},
         // no rotation needed
-        Einfuegefolge{"dbeac", "d(b(a,c),e)"},
-        Einfuegefolge{"abcdefg", "d(b(a,c),f(e,g))"}, Einfuegefolge{"gfedcba", "d(b(a,c),f(e,g))"},
-        Einfuegefolge{"dbfaceg", "d(b(a,c),f(e,g))"}));
+        Einfuegefolge{"dbeac", "d(b(a,c),e)"}, Einfuegefolge{"abcdefg", "d(b(a,c),f(e,g))"},
+        Einfuegefolge{"gfedcba", "d(b(a,c),f(e,g))"}, Einfuegefolge{"dbfaceg", "d(b(a,c),f(e,g))"}));
 
 TEST_F(AVLBaum, GleicherSchluesselWirdIgnoriertUndDerErsteBleibt) {
     fuegeAlleEin("bac");
@@ -110,7 +109,8 @@ TEST_F(AVLBaum, DuplikatUnterhalbDerWurzelLaesstDenBaumUnveraendert) {
 }
 
 TEST_F(AVLBaum, UngeordneteBytesKommenInByteOrdnungHeraus) {
-    for (const char* s : {"z", "\xE4", "a", "B", "ab", ""}) EXPECT_TRUE(fuegeEin(s));
+    for (const char* s : {"z", "\xE4", "a", "B", "ab", ""})
+        EXPECT_TRUE(fuegeEin(s));
     EXPECT_EQ(inOrder(&wurzel), (std::vector<std::string>{"", "B", "a", "ab", "z", "\xE4"}));
 }
 
@@ -144,7 +144,8 @@ TEST_P(AVLZufall, BleibtGeordnetAusgeglichenUndVollstaendig) {
     // Every object found is the one stored first for its key.
     std::set<std::string> gesehen;
     for (const auto& o : objekte) {
-        if (!gesehen.insert(o->gibSchluessel()).second) continue;
+        if (!gesehen.insert(o->gibSchluessel()).second)
+            continue;
         TSchluessel sonde(o->gibSchluessel());
         TSuchBaum* gefunden = wurzel.suche(&sonde);
         ASSERT_NE(gefunden, nullptr);
@@ -203,8 +204,10 @@ protected:
     }
     TAVLSuchBaum* knoten(char schluessel, TAVLSuchBaum* links, TAVLSuchBaum* rechts) {
         TAVLSuchBaum* k = knoten(schluessel);
-        if (links != nullptr) k->setzeLinks(links);
-        if (rechts != nullptr) k->setzeRechts(rechts);
+        if (links != nullptr)
+            k->setzeLinks(links);
+        if (rechts != nullptr)
+            k->setzeRechts(rechts);
         return k;
     }
 
@@ -221,12 +224,18 @@ struct SchieflageFall {
 class AVLBalanciere : public AVLVonHand, public ::testing::WithParamInterface<SchieflageFall> {
 protected:
     std::unique_ptr<TAVLSuchBaum> baue(const std::string& name) {
-        if (name == "rechtsRechts") return std::unique_ptr<TAVLSuchBaum>(knoten('a', nullptr, knoten('b', nullptr, knoten('c'))));
-        if (name == "rechtsLinks") return std::unique_ptr<TAVLSuchBaum>(knoten('a', nullptr, knoten('c', knoten('b'), nullptr)));
-        if (name == "linksLinks") return std::unique_ptr<TAVLSuchBaum>(knoten('c', knoten('b', knoten('a'), nullptr), nullptr));
-        if (name == "linksRechts") return std::unique_ptr<TAVLSuchBaum>(knoten('c', knoten('a', nullptr, knoten('b')), nullptr));
-        if (name == "rechtsGleichHoch") return std::unique_ptr<TAVLSuchBaum>(knoten('a', nullptr, knoten('c', knoten('b'), knoten('d'))));
-        if (name == "linksGleichHoch") return std::unique_ptr<TAVLSuchBaum>(knoten('d', knoten('b', knoten('a'), knoten('c')), nullptr));
+        if (name == "rechtsRechts")
+            return std::unique_ptr<TAVLSuchBaum>(knoten('a', nullptr, knoten('b', nullptr, knoten('c'))));
+        if (name == "rechtsLinks")
+            return std::unique_ptr<TAVLSuchBaum>(knoten('a', nullptr, knoten('c', knoten('b'), nullptr)));
+        if (name == "linksLinks")
+            return std::unique_ptr<TAVLSuchBaum>(knoten('c', knoten('b', knoten('a'), nullptr), nullptr));
+        if (name == "linksRechts")
+            return std::unique_ptr<TAVLSuchBaum>(knoten('c', knoten('a', nullptr, knoten('b')), nullptr));
+        if (name == "rechtsGleichHoch")
+            return std::unique_ptr<TAVLSuchBaum>(knoten('a', nullptr, knoten('c', knoten('b'), knoten('d'))));
+        if (name == "linksGleichHoch")
+            return std::unique_ptr<TAVLSuchBaum>(knoten('d', knoten('b', knoten('a'), knoten('c')), nullptr));
         return nullptr;
     }
 };
@@ -243,15 +252,16 @@ TEST_P(AVLBalanciere, StelltDieBalanceAnDerWurzelHer) {
     EXPECT_EQ(baum->gibHoehe(), GetParam().hoeheNachher);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formen, AVLBalanciere,
-                         ::testing::Values(SchieflageFall{"rechtsRechts", "a(-,b(-,c))", "b(a,c)", 1},
-                                           SchieflageFall{"rechtsLinks", "a(-,c(b,-))", "b(a,c)", 1},
-                                           SchieflageFall{"linksLinks", "c(b(a,-),-)", "b(a,c)", 1},
-                                           SchieflageFall{"linksRechts", "c(a(-,b),-)", "b(a,c)", 1},
-                                           // equal inner heights: a single rotation
-                                           SchieflageFall{"rechtsGleichHoch", "a(-,c(b,d))", "c(a(-,b),d)", 2},
-                                           SchieflageFall{"linksGleichHoch", "d(b(a,c),-)", "b(a,d(c,-))", 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Formen, AVLBalanciere,
+    ::testing::Values(SchieflageFall{"rechtsRechts", "a(-,b(-,c))", "b(a,c)", 1},
+                      SchieflageFall{"rechtsLinks", "a(-,c(b,-))", "b(a,c)", 1},
+                      SchieflageFall{"linksLinks", "c(b(a,-),-)", "b(a,c)", 1},
+                      SchieflageFall{"linksRechts", "c(a(-,b),-)", "b(a,c)", 1},
+                      // equal inner heights: a single rotation
+                      SchieflageFall{"rechtsGleichHoch", "a(-,c(b,d))", "c(a(-,b),d)", 2},
+                      SchieflageFall{"linksGleichHoch", "d(b(a,c),-)", "b(a,d(c,-))", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AVLVonHand, BalanciereBeiGleichHohenSeitenRotiertRechts) {
     std::unique_ptr<TAVLSuchBaum> baum(knoten('b', knoten('a'), knoten('c')));
@@ -261,8 +271,8 @@ TEST_F(AVLVonHand, BalanciereBeiGleichHohenSeitenRotiertRechts) {
 
 TEST_F(AVLVonHand, SchieflageTiefImBaumWirdErkannt) {
     // The root's subtrees differ by 1, but node a below it does not hold.
-    std::unique_ptr<TAVLSuchBaum> baum(
-        knoten('d', knoten('a', nullptr, knoten('b', nullptr, knoten('c'))), knoten('e', nullptr, knoten('f'))));
+    std::unique_ptr<TAVLSuchBaum> baum(knoten('d', knoten('a', nullptr, knoten('b', nullptr, knoten('c'))),
+                                              knoten('e', nullptr, knoten('f'))));
     ASSERT_EQ(form(baum.get()), "d(a(-,b(-,c)),e(-,f))");
     EXPECT_FALSE(baum->istAusgeglichen());
     EXPECT_FALSE(static_cast<TAVLSuchBaum*>(baum->gibLinks())->istAusgeglichen());
@@ -301,7 +311,8 @@ TEST_F(AVLVonHand, RotiereRechtsFolgtDenSchritten) {
 }
 
 TEST_F(AVLVonHand, RotationenHinUndZurueckGebenDieAlteForm) {
-    std::unique_ptr<TAVLSuchBaum> n(knoten('d', knoten('b', knoten('a'), knoten('c')), knoten('f', knoten('e'), knoten('g'))));
+    std::unique_ptr<TAVLSuchBaum> n(
+        knoten('d', knoten('b', knoten('a'), knoten('c')), knoten('f', knoten('e'), knoten('g'))));
     const std::string vorher = form(n.get());
     n->rotiereLinks();
     EXPECT_EQ(form(n.get()), "f(d(b(a,c),e),g)");

@@ -10,8 +10,7 @@
 
 #include <memory>
 
-template <typename Baum>
-class BaumFormen : public ::testing::Test {};
+template <typename Baum> class BaumFormen : public ::testing::Test {};
 
 using BaumKlassen = ::testing::Types<TBinBaum, TSuchBaum, TAVLSuchBaum>;
 TYPED_TEST_SUITE(BaumFormen, BaumKlassen);
@@ -74,7 +73,7 @@ TEST(BinBaumTeilbaeume, SetzenErsetztLeerenTeilbaumUndUebernimmtDenNeuen) {
     TBinBaum wurzel(&b);
     auto* links = new TBinBaum(&a);
     auto* rechts = new TBinBaum(&c);
-    wurzel.setzeLinks(links);  // the empty left subtree is released (the leak check sees it)
+    wurzel.setzeLinks(links); // the empty left subtree is released (the leak check sees it)
     wurzel.setzeRechts(rechts);
     EXPECT_EQ(wurzel.gibLinks(), links);
     EXPECT_EQ(wurzel.gibRechts(), rechts);

@@ -25,14 +25,15 @@ TEST_P(SchluesselOrdnung, VergleichtByteweiseOhneVorzeichen) {
     EXPECT_EQ(b.istGleich(&a), gleich);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paare, SchluesselOrdnung,
-    ::testing::Values(Vergleich{"a", "B", true}, Vergleich{"B", "a", false}, Vergleich{"z", "a", true},
-                      Vergleich{"\xE4", "z", true}, Vergleich{"z", "\xE4", false},
-                      Vergleich{"\x80", "\x7F", true}, Vergleich{"\xFF", "\x01", true},
-                      Vergleich{"ab", "a", true}, Vergleich{"a", "ab", false}, Vergleich{"a", "", true},
-                      Vergleich{"", "a", false}, Vergleich{"a", "a", false}, Vergleich{"", "", false},
-                      Vergleich{"abc", "abd", false}, Vergleich{"b", "abc", true}));
+INSTANTIATE_TEST_SUITE_P(Paare, SchluesselOrdnung,
+                         ::testing::Values(Vergleich{"a", "B", true}, Vergleich{"B", "a", false},
+                                           Vergleich{"z", "a", true}, Vergleich{"\xE4", "z", true},
+                                           Vergleich{"z", "\xE4", false}, Vergleich{"\x80", "\x7F", true},
+                                           Vergleich{"\xFF", "\x01", true}, Vergleich{"ab", "a", true},
+                                           Vergleich{"a", "ab", false}, Vergleich{"a", "", true},
+                                           Vergleich{"", "a", false}, Vergleich{"a", "a", false},
+                                           Vergleich{"", "", false}, Vergleich{"abc", "abd", false},
+                                           Vergleich{"b", "abc", true}));
 
 // Records which side was asked.
 class TFrageZaehler : public TSortierbaresObject {

@@ -26,7 +26,9 @@ const std::string ueberschreiben =
     "Warnung! Die ausgewählte Datei exisitiert bereits.\r\nSoll sie überschrieben werden?";
 const std::string parameterGespeichert = "Die Parameter wurden erfolgreich gespeichert.";
 
-std::string goldenPfad(const std::string& name) { return std::string(ZANTO_TEST_DATA) + "/files/golden/" + name; }
+std::string goldenPfad(const std::string& name) {
+    return std::string(ZANTO_TEST_DATA) + "/files/golden/" + name;
+}
 
 class ExportTest : public ::testing::Test {
 protected:
@@ -51,12 +53,8 @@ TExportPlan kleinerAutomat(std::uint8_t typ, bool fehler, std::vector<std::strin
     p.start = "q0";
     p.fehlerZustand = fehler;
     p.akzeptierte = std::move(akzeptierte);
-    p.kanten = {{"q0", "q1", "a", dea ? "x" : ""},
-                {"q0", "q1", "b", ""},
-                {"q1", "q1", "c", dea ? "y" : ""},
-                {"q0", "q2", "c", dea ? "z" : ""},
-                {"q1", "q2", "d", ""},
-                {"q3", "q0", "e", ""}};
+    p.kanten = {{"q0", "q1", "a", dea ? "x" : ""}, {"q0", "q1", "b", ""}, {"q1", "q1", "c", dea ? "y" : ""},
+                {"q0", "q2", "c", dea ? "z" : ""}, {"q1", "q2", "d", ""}, {"q3", "q0", "e", ""}};
     return p;
 }
 
@@ -108,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GoldenFall{"mDea.pas", "mDea.txt", TZantoEngine::typDEA, false, {}},
                       GoldenFall{"mDeaFehler.pas", "mDeaFehler.txt", TZantoEngine::typDEA, true, {}},
                       GoldenFall{"mEdea.pas", "mEdea.txt", TZantoEngine::typEDEA, false, {}},
-                      GoldenFall{"mEdeaFehler.pas", "mEdeaFehler.txt", TZantoEngine::typEDEA, true, {"q1", "q2"}}));
+                      GoldenFall{
+                          "mEdeaFehler.pas", "mEdeaFehler.txt", TZantoEngine::typEDEA, true, {"q1", "q2"}}));
 
 // --- the driver ----------------------------------------------------------------------------
 
@@ -117,7 +116,8 @@ struct UnvollstaendigFall {
     TExportPlan plan;
 };
 
-class ExportUnvollstaendigTest : public ExportTest, public ::testing::WithParamInterface<UnvollstaendigFall> {};
+class ExportUnvollstaendigTest : public ExportTest,
+                                 public ::testing::WithParamInterface<UnvollstaendigFall> {};
 
 TEST_P(ExportUnvollstaendigTest, WarntUndFragtNichts) {
     ExportArbeitsplatz a;
@@ -180,7 +180,8 @@ struct UeberschreibenFall {
     bool geschrieben;
 };
 
-class ExportUeberschreibenTest : public ExportTest, public ::testing::WithParamInterface<UeberschreibenFall> {};
+class ExportUeberschreibenTest : public ExportTest,
+                                 public ::testing::WithParamInterface<UeberschreibenFall> {};
 
 TEST_P(ExportUeberschreibenTest, FragtVorDemUeberschreiben) {
     const UeberschreibenFall& fall = GetParam();
@@ -190,7 +191,8 @@ TEST_P(ExportUeberschreibenTest, FragtVorDemUeberschreiben) {
     a.exportDatei = pfad("mAlt.pas");
     schreibeDatei(a.exportDatei, "alt\r\n");
     a.meldungen.antworte(fall.antwort);
-    if (fall.geschrieben && fall.art == 0) a.namensAntworten = {"TNeu"};
+    if (fall.geschrieben && fall.art == 0)
+        a.namensAntworten = {"TNeu"};
     a.engine->exportiere();
 
     ASSERT_GE(a.meldungen.meldungen.size(), 1u);
@@ -225,7 +227,7 @@ TEST_F(ExportTest, AbgebrochenerKlassennameSchreibtNichts) {
     a.namensAntworten = {""};
     a.engine->exportiere();
     EXPECT_EQ(a.namensVorschlaege, std::vector<std::string>{"TMeinAutomat"});
-    ASSERT_EQ(a.meldungen.meldungen.size(), 1u);  // the overwrite question only
+    ASSERT_EQ(a.meldungen.meldungen.size(), 1u); // the overwrite question only
     EXPECT_EQ(leseDatei(a.exportDatei), "alt\r\n");
     a.namensAntworten = {""};
     EXPECT_FALSE(a.engine->exportiereKlasse(pfad("mNeu.pas")));
@@ -281,7 +283,8 @@ INSTANTIATE_TEST_SUITE_P(Dateinamen, ExportUnitNameTest,
 std::vector<std::string> zeilenMit(const std::string& text, const std::string& teil) {
     std::vector<std::string> treffer;
     for (const std::string& z : zeilenVon(text))
-        if (z.find(teil) != std::string::npos) treffer.push_back(z);
+        if (z.find(teil) != std::string::npos)
+            treffer.push_back(z);
     return treffer;
 }
 
@@ -302,11 +305,12 @@ TEST_F(ExportTest, FehlerBezeichnerWeichtZustandFehlerAus) {
             << text;
         const std::string e = m[1];
         const std::string z = "z" + name;
-        EXPECT_EQ(zeilenMit(text, "TZustand = (").at(0), "  TZustand = (zq0, zq1, zq2, zq3, " + z + ", " + e + ");");
+        EXPECT_EQ(zeilenMit(text, "TZustand = (").at(0),
+                  "  TZustand = (zq0, zq1, zq2, zq3, " + z + ", " + e + ");");
         EXPECT_EQ(zeilenMit(text, "Zustandstexte : array").at(0),
                   "  Zustandstexte : array[zq0.." + e + "] of string =");
-        EXPECT_EQ(zeilenMit(text, "('zq0'").at(0), std::string(18, ' ') + "('zq0','zq1','zq2','zq3','" + z + "','" +
-                                                        e + "');");
+        EXPECT_EQ(zeilenMit(text, "('zq0'").at(0),
+                  std::string(18, ' ') + "('zq0','zq1','zq2','zq3','" + z + "','" + e + "');");
         EXPECT_EQ(zeilenMit(text, "then result := " + z).size(), 1u);
     }
 }
@@ -319,7 +323,8 @@ TEST_F(ExportTest, FehlerBezeichnerOhneNamensgleichheit) {
     a.namensAntworten = {"TA"};
     ASSERT_TRUE(a.engine->exportiereKlasse(pfad("mA.pas")));
     const std::string text = leseDatei(pfad("mA.pas"));
-    EXPECT_EQ(zeilenMit(text, "TZustand = (").at(0), "  TZustand = (zq0, zq1, zq2, zq3, zFehlerhaft, zFehler);");
+    EXPECT_EQ(zeilenMit(text, "TZustand = (").at(0),
+              "  TZustand = (zq0, zq1, zq2, zq3, zFehlerhaft, zFehler);");
     EXPECT_EQ(zeilenMit(text, "fehlerZustand := ").at(0), "  fehlerZustand := zFehler;");
 }
 
@@ -335,12 +340,13 @@ TEST_F(ExportTest, LiteraleHaltenGenauDenText) {
     ASSERT_TRUE(a.engine->exportiereKlasse(pfad("mA.pas")));
     ASSERT_TRUE(a.engine->exportiereParameter(pfad("mA.txt")));
     const std::string klasse = leseDatei(pfad("mA.pas"));
-    const std::vector<std::string> erwartet = {"      if pEingabe = 'it''s'",  "        then result := 'a''b'",
-                                               "      else if pEingabe = 'a'#9'b'", "        then result := ''''''",
-                                               "      else if pEingabe = ''''",  "        then result := #1'x'"};
+    const std::vector<std::string> erwartet = {
+        "      if pEingabe = 'it''s'",   "        then result := 'a''b'", "      else if pEingabe = 'a'#9'b'",
+        "        then result := ''''''", "      else if pEingabe = ''''", "        then result := #1'x'"};
     const std::vector<std::string> zeilen = zeilenVon(klasse);
-    auto ausgabeTeil = std::find(zeilen.begin(), zeilen.end(),
-                                 "function TA.AusgabeFunktionG (pAktuellerZustand: TZustand; pEingabe: String) : String;");
+    auto ausgabeTeil =
+        std::find(zeilen.begin(), zeilen.end(),
+                  "function TA.AusgabeFunktionG (pAktuellerZustand: TZustand; pEingabe: String) : String;");
     ASSERT_NE(ausgabeTeil, zeilen.end());
     EXPECT_EQ(std::vector<std::string>(ausgabeTeil + 7, ausgabeTeil + 13), erwartet);
     EXPECT_EQ(zeilenMit(leseDatei(pfad("mA.txt")), "FuegeEingabeHinzu"),
@@ -363,8 +369,7 @@ TEST_F(ExportTest, VerdeckterEintragGibtKeineAusgabe) {
     const std::string text = leseDatei(pfad("mA.pas"));
     EXPECT_EQ(zeilenMit(text, "pEingabe = 'a'"),
               (std::vector<std::string>{"      if pEingabe = 'a'", "      else if pEingabe = 'a'"}));
-    EXPECT_EQ(zeilenMit(text, "then result := '"),
-              (std::vector<std::string>{"        then result := 'y'"}));
+    EXPECT_EQ(zeilenMit(text, "then result := '"), (std::vector<std::string>{"        then result := 'y'"}));
     EXPECT_EQ(zeilenMit(text, "      if pEingabe = 'b'").size(), 1u);
 }
 
@@ -375,11 +380,12 @@ struct Verweigerung {
     int art;
     TExportPlan plan;
     std::string datei;
-    std::string klassenName;  // empty: not asked for
-    std::string meldung;      // UTF-8
+    std::string klassenName; // empty: not asked for
+    std::string meldung;     // UTF-8
 };
 
-TExportPlan mitNamen(std::vector<std::string> namen, std::uint8_t typ = TZantoEngine::typDEA, bool fehler = false) {
+TExportPlan mitNamen(std::vector<std::string> namen, std::uint8_t typ = TZantoEngine::typDEA,
+                     bool fehler = false) {
     TExportPlan p;
     p.typ = typ;
     p.zustaende = std::move(namen);
@@ -391,24 +397,29 @@ TExportPlan mitNamen(std::vector<std::string> namen, std::uint8_t typ = TZantoEn
 
 TExportPlan vieleZustaende(std::size_t anzahl, std::uint8_t typ, bool fehler) {
     std::vector<std::string> namen;
-    for (std::size_t i = 0; i < anzahl; ++i) namen.push_back("q" + std::to_string(i));
+    for (std::size_t i = 0; i < anzahl; ++i)
+        namen.push_back("q" + std::to_string(i));
     return mitNamen(namen, typ, fehler);
 }
 
 std::string keinBezeichner(const std::string& name, int hoechstens) {
-    return "Der Zustandsname \"" + name + "\" ist kein gültiger Bezeichner.\r\n"
-           "Erlaubt sind Buchstaben ohne Umlaute, Ziffern und \"_\", höchstens " + std::to_string(hoechstens) +
-           " Zeichen.";
+    return "Der Zustandsname \"" + name +
+           "\" ist kein gültiger Bezeichner.\r\n"
+           "Erlaubt sind Buchstaben ohne Umlaute, Ziffern und \"_\", höchstens " +
+           std::to_string(hoechstens) + " Zeichen.";
 }
 
 // The warning for a unit or class name that is no identifier.
 std::string keinBezeichner(const std::string& art, const std::string& name) {
-    return art + " \"" + name + "\" ist kein gültiger Bezeichner.\r\n"
-           "Erlaubt sind Buchstaben ohne Umlaute, Ziffern (nicht am Anfang) und \"_\", höchstens 100 Zeichen.";
+    return art + " \"" + name +
+           "\" ist kein gültiger Bezeichner.\r\n"
+           "Erlaubt sind Buchstaben ohne Umlaute, Ziffern (nicht am Anfang) und \"_\", höchstens 100 "
+           "Zeichen.";
 }
 
-const std::string zuViele = "Dieser Automat hat zu viele Zustände für eine eigene Klasse.\r\n"
-                            "Ein EDEA kann so höchstens 256 Zustände haben, den Fehlerzustand eingeschlossen.";
+const std::string zuViele =
+    "Dieser Automat hat zu viele Zustände für eine eigene Klasse.\r\n"
+    "Ein EDEA kann so höchstens 256 Zustände haben, den Fehlerzustand eingeschlossen.";
 const std::string andererDateiname = "\r\nBitte wählen sie einen anderen Dateinamen.";
 
 class ExportVerweigerungTest : public ExportTest, public ::testing::WithParamInterface<Verweigerung> {};
@@ -421,7 +432,8 @@ TEST_P(ExportVerweigerungTest, WarntUndLaesstDieDateiUnberuehrt) {
     a.exportDatei = pfad(fall.datei);
     schreibeDatei(a.exportDatei, "alt\r\n");
     a.meldungen.antworte(TMeldungen::Antwort::Ja);
-    if (!fall.klassenName.empty()) a.namensAntworten = {fall.klassenName};
+    if (!fall.klassenName.empty())
+        a.namensAntworten = {fall.klassenName};
     a.engine->exportiere();
 
     ASSERT_EQ(a.meldungen.meldungen.size(), 2u) << a.meldungen.letzte();
@@ -448,13 +460,15 @@ INSTANTIATE_TEST_SUITE_P(
                      keinBezeichner("Käse", 99)},
         Verweigerung{"KlasseZustandZuLang", 0, mitNamen({"q0", lang99 + "a"}), "mA.pas", "",
                      keinBezeichner(lang99 + "a", 99)},
-        Verweigerung{"KlasseGrossKlein", 0, mitNamen({"q", "x", "Q"}), "mA.pas", "",
-                     "Die Zustandsnamen \"q\" und \"Q\" unterscheiden sich nur in der Groß- und Kleinschreibung."},
-        Verweigerung{"KlasseZustandstexte", 0, mitNamen({"q0", "ustandsTexte"}), "mA.pas", "",
-                     "Der Zustandsname \"ustandsTexte\" ergibt den Bezeichner \"Zustandstexte\", der in der Unit "
-                     "bereits vergeben ist."},
-        Verweigerung{"EdeaMitZuVielenZustaenden", 0, vieleZustaende(256, TZantoEngine::typEDEA, true), "mA.pas",
-                     "", zuViele},
+        Verweigerung{
+            "KlasseGrossKlein", 0, mitNamen({"q", "x", "Q"}), "mA.pas", "",
+            "Die Zustandsnamen \"q\" und \"Q\" unterscheiden sich nur in der Groß- und Kleinschreibung."},
+        Verweigerung{
+            "KlasseZustandstexte", 0, mitNamen({"q0", "ustandsTexte"}), "mA.pas", "",
+            "Der Zustandsname \"ustandsTexte\" ergibt den Bezeichner \"Zustandstexte\", der in der Unit "
+            "bereits vergeben ist."},
+        Verweigerung{"EdeaMitZuVielenZustaenden", 0, vieleZustaende(256, TZantoEngine::typEDEA, true),
+                     "mA.pas", "", zuViele},
         Verweigerung{"UnitMitBindestrich", 0, mitNamen({"q0"}), "mein-automat.pas", "",
                      keinBezeichner("Der Unitname", "mein-automat") + andererDateiname},
         Verweigerung{"UnitMitZifferAmAnfang", 0, mitNamen({"q0"}), "1a.pas", "",
@@ -492,4 +506,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "Kleinschreibung."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+// The limit of the set of accepting states concerns only the EDEA class.
+TEST_F(ExportTest, DeaKlasseKenntKeineGrenzeDerMenge) {
+    ExportArbeitsplatz a(256);
+    a.baue(vieleZustaende(256, TZantoEngine::typDEA, true));
+    a.namensAntworten = {"TA"};
+    ASSERT_TRUE(a.engine->exportiereKlasse(pfad("mA.pas"))) << a.meldungen.letzte();
+    const std::string aufzaehlung = zeilenMit(leseDatei(pfad("mA.pas")), "TZustand = (").at(0);
+    EXPECT_EQ(std::count(aufzaehlung.begin(), aufzaehlung.end(), ','), 256);
+}
+
+} // namespace

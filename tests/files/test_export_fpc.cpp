@@ -31,7 +31,7 @@ struct Schritt {
 };
 
 struct FpcFall {
-    std::string name;  // also the name of the exported unit and file
+    std::string name; // also the name of the exported unit and file
     TExportPlan plan;
     std::string klassenName;
     std::vector<Schritt> schritte;
@@ -39,14 +39,16 @@ struct FpcFall {
     bool alsParameter = true;
 };
 
-const std::vector<std::string> namensVorrat = {"q0", "q1", "s_2", "x", "F", "A7", "_z", "Ende", "Fehler", "9"};
-const std::vector<std::string> eingabeVorrat = {"a",   "b",  "c", "ab", "0",  "1",      "'",  "a'b",
-                                                "x y", "\xE4", "{", "}", "//", "a\tb", "''", "A"};
+const std::vector<std::string> namensVorrat = {"q0", "q1", "s_2",  "x",      "F",
+                                               "A7", "_z", "Ende", "Fehler", "9"};
+const std::vector<std::string> eingabeVorrat = {"a",   "b",    "c", "ab", "0",  "1",    "'",  "a'b",
+                                                "x y", "\xE4", "{", "}",  "//", "a\tb", "''", "A"};
 const std::vector<std::string> ausgabeVorrat = {"", "", "x", "y'", "\xF6", "a b", "''", "#", "{x}", "\x01"};
 // Inputs that no transition has.
 const std::vector<std::string> fremdeEingaben = {"zz", "", "B", "a b"};
 
-std::vector<Schritt> zufallsSchritte(std::mt19937& zufall, std::size_t anzahl) {
+std::vector<Schritt> zufallsSchritte(std::mt19937& zufall, const std::vector<std::string>& alphabet,
+                                     std::size_t anzahl) {
     auto zahl = [&zufall](int bis) { return std::uniform_int_distribution<int>(0, bis)(zufall); };
     std::vector<Schritt> schritte;
     for (std::size_t i = 0; i < anzahl; ++i) {
@@ -54,15 +56,17 @@ std::vector<Schritt> zufallsSchritte(std::mt19937& zufall, std::size_t anzahl) {
         if (w == 0)
             schritte.push_back({true, ""});
         else if (w <= 3)
-            schritte.push_back({false, fremdeEingaben[static_cast<std::size_t>(zahl(int(fremdeEingaben.size()) - 1))]});
+            schritte.push_back(
+                {false, fremdeEingaben[static_cast<std::size_t>(zahl(int(fremdeEingaben.size()) - 1))]});
         else
-            schritte.push_back({false, eingabeVorrat[static_cast<std::size_t>(zahl(int(eingabeVorrat.size()) - 1))]});
+            schritte.push_back({false, alphabet[static_cast<std::size_t>(zahl(int(alphabet.size()) - 1))]});
     }
     return schritte;
 }
 
-// A random automaton of the given kind: up to seven states, loops, parallel connections,
-// several entries for one input leaving one state, accepting states in both kinds.
+// A random automaton of the given kind: up to seven states over an alphabet of two to five
+// inputs, with loops, parallel connections, several entries for one input leaving one state,
+// and accepting states in both kinds.
 FpcFall zufallsFall(unsigned saat, std::uint8_t typ) {
     std::mt19937 zufall(saat);
     auto zahl = [&zufall](int bis) { return std::uniform_int_distribution<int>(0, bis)(zufall); };
@@ -77,21 +81,26 @@ FpcFall zufallsFall(unsigned saat, std::uint8_t typ) {
     p.zustaende = namensVorrat;
     std::shuffle(p.zustaende.begin(), p.zustaende.end(), zufall);
     p.zustaende.resize(static_cast<std::size_t>(1 + zahl(6)));
+    std::vector<std::string> alphabet = eingabeVorrat;
+    std::shuffle(alphabet.begin(), alphabet.end(), zufall);
+    alphabet.resize(static_cast<std::size_t>(2 + zahl(3)));
     p.start = waehle(p.zustaende);
     p.fehlerZustand = zahl(1) == 1;
     for (const std::string& z : p.zustaende)
-        if (zahl(4) < 2) p.akzeptierte.push_back(z);
+        if (zahl(4) < 2)
+            p.akzeptierte.push_back(z);
     const int kanten = 1 + zahl(3 * int(p.zustaende.size()) + 2);
     for (int i = 0; i < kanten; ++i)
-        p.kanten.push_back({waehle(p.zustaende), waehle(p.zustaende), waehle(eingabeVorrat),
+        p.kanten.push_back({waehle(p.zustaende), waehle(p.zustaende), waehle(alphabet),
                             typ == TZantoEngine::typDEA ? waehle(ausgabeVorrat) : ""});
-    fall.schritte = zufallsSchritte(zufall, 40);
+    fall.schritte = zufallsSchritte(zufall, alphabet, 40);
     return fall;
 }
 
 std::vector<Schritt> eingaben(std::initializer_list<const char*> woerter) {
     std::vector<Schritt> schritte;
-    for (const char* w : woerter) schritte.push_back({std::string(w) == "#r", std::string(w) == "#r" ? "" : w});
+    for (const char* w : woerter)
+        schritte.push_back({std::string(w) == "#r", std::string(w) == "#r" ? "" : w});
     return schritte;
 }
 
@@ -103,19 +112,23 @@ std::vector<FpcFall> besondereFaelle() {
         FpcFall f{"mVerdeckt", {}, "TVerdeckt", eingaben({"a", "#r", "b", "a", "a"})};
         f.plan.zustaende = {"q0", "q1", "q2"};
         f.plan.start = "q0";
-        f.plan.kanten = {{"q0", "q1", "a", ""}, {"q0", "q2", "a", "x"}, {"q0", "q2", "b", "y"}, {"q2", "q0", "a", "z"}};
+        f.plan.kanten = {
+            {"q0", "q1", "a", ""}, {"q0", "q2", "a", "x"}, {"q0", "q2", "b", "y"}, {"q2", "q0", "a", "z"}};
         faelle.push_back(f);
     }
     {
         // Identifiers of the unit at their longest (unit, class and state), names that begin
         // with a digit or are "_", and the error state next to a state of the user's named F.
         const std::string lang(99, 'a');
-        FpcFall f{"mGrenzen" + std::string(92, 'x'), {}, "T" + std::string(99, 'c'),
+        FpcFall f{"mGrenzen" + std::string(92, 'x'),
+                  {},
+                  "T" + std::string(99, 'c'),
                   eingaben({"a", "b", "c", "a", "#r", "c", "x"})};
         f.plan.zustaende = {lang, "1q", "_", "F"};
         f.plan.start = lang;
         f.plan.fehlerZustand = true;
-        f.plan.kanten = {{lang, "1q", "a", "1"}, {"1q", "_", "b", "2"}, {"_", "F", "c", "3"}, {"F", lang, "a", "4"}};
+        f.plan.kanten = {
+            {lang, "1q", "a", "1"}, {"1q", "_", "b", "2"}, {"_", "F", "c", "3"}, {"F", lang, "a", "4"}};
         faelle.push_back(f);
     }
     {
@@ -147,7 +160,8 @@ std::vector<FpcFall> besondereFaelle() {
         // As many states as the set of accepting states can hold, the error state included.
         FpcFall f{"mVoll", {}, "TVoll", eingaben({"a", "a", "b", "#r", "a", "c"})};
         f.plan.typ = TZantoEngine::typEDEA;
-        for (int i = 0; i < 255; ++i) f.plan.zustaende.push_back("q" + std::to_string(i));
+        for (int i = 0; i < 255; ++i)
+            f.plan.zustaende.push_back("q" + std::to_string(i));
         f.plan.start = "q0";
         f.plan.fehlerZustand = true;
         f.plan.akzeptierte = {"q1", "q254"};
@@ -166,14 +180,14 @@ std::vector<FpcFall> alleFaelle() {
     return faelle;
 }
 
-// Runs a program to its end and gives its standard output; an empty optional when it could
-// not be started or failed.
+// What a program did: whether it started, its exit code (-1 after a crash) and its output.
 struct ProzessErgebnis {
     bool gestartet = false;
     int code = -1;
     std::string ausgabe;
 };
 
+// Runs a program to its end, however long it takes.
 ProzessErgebnis fuehreAus(const QString& programm, const QStringList& argumente, const QString& ordner) {
     QProcess prozess;
     prozess.setWorkingDirectory(ordner);
@@ -181,7 +195,8 @@ ProzessErgebnis fuehreAus(const QString& programm, const QStringList& argumente,
     prozess.start(programm, argumente);
     ProzessErgebnis ergebnis;
     ergebnis.gestartet = prozess.waitForStarted(-1);
-    if (!ergebnis.gestartet) return ergebnis;
+    if (!ergebnis.gestartet)
+        return ergebnis;
     prozess.waitForFinished(-1);
     ergebnis.code = prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1;
     ergebnis.ausgabe = prozess.readAll().toStdString();
@@ -195,7 +210,8 @@ std::map<std::string, std::string> teileAusgabe(const std::string& ausgabe) {
     std::size_t anfang = 0;
     while (anfang < ausgabe.size()) {
         std::size_t ende = ausgabe.find('\n', anfang);
-        if (ende == std::string::npos) ende = ausgabe.size();
+        if (ende == std::string::npos)
+            ende = ausgabe.size();
         const std::string zeile = ausgabe.substr(anfang, ende - anfang);
         if (zeile.rfind("== ", 0) == 0)
             aktuell = &teile[zeile.substr(3)];
@@ -206,22 +222,28 @@ std::map<std::string, std::string> teileAusgabe(const std::string& ausgabe) {
     return teile;
 }
 
-std::string wahrheit(bool wert) { return wert ? "TRUE" : "FALSE"; }
+std::string wahrheit(bool wert) {
+    return wert ? "TRUE" : "FALSE";
+}
 
 class FpcExportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(ordner.isValid());
         for (const char* unit : {"mTDEA.pas", "mTZustand.pas", "mTEingabePaar.pas"})
-            ASSERT_TRUE(QFile::copy(QString(ZANTO_SOURCE_DIR) + "/data/" + unit, ordner.filePath(unit))) << unit;
+            ASSERT_TRUE(QFile::copy(QString(ZANTO_SOURCE_DIR) + "/data/" + unit, ordner.filePath(unit)))
+                << unit;
     }
 
-    std::string pfad(const std::string& name) const { return qStringZuPfad(ordner.filePath(QString::fromStdString(name))); }
+    std::string pfad(const std::string& name) const {
+        return qStringZuPfad(ordner.filePath(QString::fromStdString(name)));
+    }
 
     // The input file of a case: one line per step, "r" for a reset, "e" and the input otherwise.
     void schreibeSchritte(const FpcFall& fall) {
         std::string text;
-        for (const Schritt& s : fall.schritte) text += s.zuruecksetzen ? "r\n" : "e" + s.eingabe + "\n";
+        for (const Schritt& s : fall.schritte)
+            text += s.zuruecksetzen ? "r\n" : "e" + s.eingabe + "\n";
         schreibeDatei(pfad(fall.name + ".ein"), text);
     }
 
@@ -238,21 +260,25 @@ protected:
                 a.engine->setzeZurueck();
             } else {
                 a.engine->verarbeiteSymbol(s.eingabe);
-                if (mitAusgabe) lauf += a.engine->gibAusgaben().back() + "\n";
+                if (mitAusgabe)
+                    lauf += a.engine->gibAusgaben().back() + "\n";
             }
             TDEA* automat = a.engine->gibAutomat();
             TZustand* z = automat->gibAktuellenZustand();
-            const bool imFehler = a.engine->gibFehlerZustand() != nullptr && a.engine->gibFehlerZustand()->gibZustand() == z;
+            const bool imFehler =
+                a.engine->gibFehlerZustand() != nullptr && a.engine->gibFehlerZustand()->gibZustand() == z;
             lauf += zustandsText(z, imFehler) + "\n";
-            if (mitAkzeptanz) lauf += wahrheit(automat->istInAkzeptiertemZustand()) + "\n";
+            if (mitAkzeptanz)
+                lauf += wahrheit(automat->istInAkzeptiertemZustand()) + "\n";
         }
         return lauf;
     }
 
-    // Compiles a program of this folder and runs it; its runs by case name.
+    // Compiles a program of this folder and runs it; its runs by case name. The delivered units
+    // must compile without a warning or note of their own.
     std::map<std::string, std::string> uebersetzeUndStarte(const std::string& programm) {
-        ProzessErgebnis fpc = fuehreAus("fpc", {"-Mdelphi", "-O-", QString::fromStdString(programm + ".pas")},
-                                        ordner.path());
+        ProzessErgebnis fpc = fuehreAus(
+            "fpc", {"-Mdelphi", "-O-", "-vwn", QString::fromStdString(programm + ".pas")}, ordner.path());
         if (!fpc.gestartet) {
             ADD_FAILURE() << "Free Pascal (fpc) cannot be started; scripts/setup installs it";
             return {};
@@ -261,7 +287,10 @@ protected:
             ADD_FAILURE() << "fpc failed on " << programm << ":\n" << fpc.ausgabe;
             return {};
         }
-        ProzessErgebnis lauf = fuehreAus(ordner.filePath(QString::fromStdString(programm)), {}, ordner.path());
+        EXPECT_FALSE(std::regex_search(fpc.ausgabe, std::regex("(^|\n)mT(DEA|Zustand|EingabePaar)\\.pas\\(")))
+            << fpc.ausgabe;
+        ProzessErgebnis lauf =
+            fuehreAus(ordner.filePath(QString::fromStdString(programm)), {}, ordner.path());
         EXPECT_TRUE(lauf.gestartet && lauf.code == 0) << programm << " failed:\n" << lauf.ausgabe;
         return teileAusgabe(lauf.ausgabe);
     }
@@ -282,12 +311,14 @@ protected:
 };
 
 // The body of a run in both programs: read the steps, feed them, print what is asked.
-std::string laufSchleife(const std::string& datei, const std::string& zuruecksetzen, const std::string& schritt,
-                         const std::vector<std::string>& ausgaben) {
-    std::string text = "  Assign(f, '" + datei + "');\r\n  Reset(f);\r\n  while not Eof(f) do\r\n  begin\r\n"
-                       "    ReadLn(f, zeile);\r\n    if zeile = 'r' then\r\n      " + zuruecksetzen +
-                       "\r\n    else\r\n      " + schritt + "\r\n";
-    for (const std::string& a : ausgaben) text += "    WriteLn(" + a + ");\r\n";
+std::string laufSchleife(const std::string& datei, const std::string& zuruecksetzen,
+                         const std::string& schritt, const std::vector<std::string>& ausgaben) {
+    std::string text = "  Assign(f, '" + datei +
+                       "');\r\n  Reset(f);\r\n  while not Eof(f) do\r\n  begin\r\n"
+                       "    ReadLn(f, zeile);\r\n    if zeile = 'r' then\r\n      " +
+                       zuruecksetzen + "\r\n    else\r\n      " + schritt + "\r\n";
+    for (const std::string& a : ausgaben)
+        text += "    WriteLn(" + a + ");\r\n";
     return text + "  end;\r\n  Close(f);\r\n";
 }
 
@@ -295,17 +326,20 @@ TEST_F(FpcExportTest, KlassenExportVerhaeltSichWieDerAutomat) {
     std::map<std::string, std::string> erwartet;
     std::string uses, prozeduren, aufrufe;
     for (const FpcFall& fall : alleFaelle()) {
-        if (!fall.alsKlasse) continue;
+        if (!fall.alsKlasse)
+            continue;
         ExportArbeitsplatz a(fall.plan.zustaende.size());
         a.baue(fall.plan);
         a.namensAntworten = {fall.klassenName};
-        ASSERT_TRUE(a.engine->exportiereKlasse(pfad(fall.name + ".pas"))) << fall.name << ": " << a.meldungen.letzte();
+        ASSERT_TRUE(a.engine->exportiereKlasse(pfad(fall.name + ".pas")))
+            << fall.name << ": " << a.meldungen.letzte();
         schreibeSchritte(fall);
 
         // The error state's identifier, as the unit declares it.
         std::smatch m;
         const std::string unit = leseDatei(pfad(fall.name + ".pas"));
-        const bool fehler = std::regex_search(unit, m, std::regex("\r\n  fehlerZustand := (zFehler[0-9]*);\r\n"));
+        const bool fehler =
+            std::regex_search(unit, m, std::regex("\r\n  fehlerZustand := (zFehler[0-9]*);\r\n"));
         ASSERT_EQ(fehler, fall.plan.fehlerZustand) << fall.name;
         const std::string fehlerName = fehler ? m[1].str() : "";
 
@@ -317,9 +351,12 @@ TEST_F(FpcExportTest, KlassenExportVerhaeltSichWieDerAutomat) {
         const std::string klasse = fall.name + "." + fall.klassenName;
         uses += (uses.empty() ? "  " : ",\r\n  ") + fall.name;
         std::vector<std::string> ausgaben = {"a.gibZustandstext"};
-        if (!dea) ausgaben.push_back("a.istInAkzeptiertemZustand");
-        prozeduren += "procedure lauf" + fall.name + ";\r\nvar\r\n  a: " + klasse + ";\r\n  f: Text;\r\n"
-                      "  zeile: string;\r\nbegin\r\n  a := " + klasse + ".init;\r\n" +
+        if (!dea)
+            ausgaben.push_back("a.istInAkzeptiertemZustand");
+        prozeduren += "procedure lauf" + fall.name + ";\r\nvar\r\n  a: " + klasse +
+                      ";\r\n  f: Text;\r\n"
+                      "  zeile: string;\r\nbegin\r\n  a := " +
+                      klasse + ".init;\r\n" +
                       laufSchleife(fall.name + ".ein", "a.setzeZurueck",
                                    dea ? "WriteLn(a.verarbeiteEingabe(Copy(zeile, 2, MaxInt)));"
                                        : "a.verarbeiteEingabe(Copy(zeile, 2, MaxInt));",
@@ -336,13 +373,15 @@ TEST_F(FpcExportTest, ParameterExportVerhaeltSichWieDerAutomat) {
     std::map<std::string, std::string> erwartet;
     std::string prozeduren, aufrufe;
     for (const FpcFall& fall : alleFaelle()) {
-        if (!fall.alsParameter) continue;
+        if (!fall.alsParameter)
+            continue;
         ExportArbeitsplatz a(fall.plan.zustaende.size());
         a.baue(fall.plan);
-        ASSERT_TRUE(a.engine->exportiereParameter(pfad(fall.name + ".txt"))) << fall.name << ": " << a.meldungen.letzte();
+        ASSERT_TRUE(a.engine->exportiereParameter(pfad(fall.name + ".txt")))
+            << fall.name << ": " << a.meldungen.letzte();
         schreibeSchritte(fall);
-        erwartet[fall.name] = erwarteterLauf(a, fall, true, true,
-                                             [](const TZustand* z, bool) { return z->gibName(); });
+        erwartet[fall.name] =
+            erwarteterLauf(a, fall, true, true, [](const TZustand* z, bool) { return z->gibName(); });
 
         // The field goes into the variables of a procedure of the program, and the exported
         // procedure is nested in it, text unchanged.
@@ -351,7 +390,8 @@ TEST_F(FpcExportTest, ParameterExportVerhaeltSichWieDerAutomat) {
         ASSERT_EQ(zeilen[0], "  private");
         const std::string v = fall.plan.typ == TZantoEngine::typDEA ? "hatDEA" : "hatEDEA";
         std::string eingebettet;
-        for (std::size_t i = 6; i < zeilen.size(); ++i) eingebettet += zeilen[i] + "\r\n";
+        for (std::size_t i = 6; i < zeilen.size(); ++i)
+            eingebettet += zeilen[i] + "\r\n";
         prozeduren += "procedure lauf" + fall.name + ";\r\nvar\r\n" + zeilen[1] + "\r\n\r\n" + eingebettet +
                       "\r\nvar\r\n  f: Text;\r\n  zeile: string;\r\nbegin\r\n  erzeugeAutomaten;\r\n" +
                       laufSchleife(fall.name + ".ein", v + ".setzeZurueck",
@@ -360,9 +400,10 @@ TEST_F(FpcExportTest, ParameterExportVerhaeltSichWieDerAutomat) {
                       "end;\r\n\r\n";
         aufrufe += "  WriteLn('== " + fall.name + "');\r\n  lauf" + fall.name + ";\r\n";
     }
-    schreibeDatei(pfad("parameter.pas"), "program parameter;\r\n\r\nuses\r\n  mTEingabePaar, mTZustand, mTDEA;\r\n\r\n" +
-                                             prozeduren + "begin\r\n" + aufrufe + "end.\r\n");
+    schreibeDatei(pfad("parameter.pas"),
+                  "program parameter;\r\n\r\nuses\r\n  mTEingabePaar, mTZustand, mTDEA;\r\n\r\n" +
+                      prozeduren + "begin\r\n" + aufrufe + "end.\r\n");
     vergleiche(erwartet, uebersetzeUndStarte("parameter"));
 }
 
-}  // namespace
+} // namespace

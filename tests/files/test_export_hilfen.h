@@ -34,11 +34,11 @@ struct TExportPlan {
         std::string ausgabe;
     };
     std::uint8_t typ = TZantoEngine::typDEA;
-    std::vector<std::string> zustaende;   // in creation order
+    std::vector<std::string> zustaende; // in creation order
     std::vector<std::string> akzeptierte;
-    std::string start;                    // empty: no start state
+    std::string start; // empty: no start state
     bool fehlerZustand = false;
-    std::vector<Kante> kanten;            // label entries in creation order
+    std::vector<Kante> kanten; // label entries in creation order
 };
 
 class ExportArbeitsplatz {
@@ -117,7 +117,8 @@ public:
             klicke(zustand.at(plan.start));
             engine->setzeMarkiertenAlsStart();
         }
-        if (plan.fehlerZustand) engine->schalteFehlerZustand(true);
+        if (plan.fehlerZustand)
+            engine->schalteFehlerZustand(true);
         // What building showed is no part of what the export shows.
         meldungen.leere();
     }
@@ -146,8 +147,9 @@ inline std::vector<std::string> zeilenVon(const std::string& text) {
         zeilen.push_back(text.substr(anfang, p - anfang));
         anfang = p + 2;
     }
-    if (anfang < text.size()) zeilen.push_back(text.substr(anfang));
+    if (anfang < text.size())
+        zeilen.push_back(text.substr(anfang));
     return zeilen;
 }
 
-}  // namespace exporttest
+} // namespace exporttest

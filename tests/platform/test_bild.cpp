@@ -268,6 +268,19 @@ TEST(Zeichenflaeche, TextUsesTheFontColourAndAnEmptyTextDrawsNothing) {
     EXPECT_EQ(f.textBreite(""), 0);
 }
 
+// Text cut by the picture's edges shows exactly the part of the whole text that falls on it.
+TEST(Zeichenflaeche, TextPartlyOffThePictureIsCutNotDropped) {
+    const QPoint versaetze[] = {{-7, 3}, {-20, -6}, {30, 12}, {-300, 0}, {0, 40}};
+    for (const QPoint& v : versaetze) {
+        SCOPED_TRACE(testing::Message() << v.x() << "," << v.y());
+        TBild ganz(800, 200);
+        ganz.gibZeichenflaeche().textAus(400, 60, "Zust\xE4nde");
+        TBild teil(40, 20);
+        teil.gibZeichenflaeche().textAus(v.x(), v.y(), "Zust\xE4nde");
+        EXPECT_EQ(teil.gibBild(), ganz.gibBild().copy(400 - v.x(), 60 - v.y(), 40, 20));
+    }
+}
+
 struct SchriftFall {
     int punkte;
     int pixel;

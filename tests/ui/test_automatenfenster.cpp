@@ -51,6 +51,7 @@ private slots:
     void groesseAendernZeichnetNeu();
     void abstandZumPanel_data();
     void abstandZumPanel();
+    void fehlerzustandLiegtSichtbarInDerEcke();
 
 private:
     TChildForm* oeffne(const QString& datei);
@@ -457,11 +458,13 @@ void TAutomatenfensterTest::namen() {
 
 void TAutomatenfensterTest::groesseAendernZeichnetNeu() {
     fenster->resize(150, 120);
-    QCOMPARE(fenster->gibBild().gibBreite(), 150);
-    QCOMPARE(fenster->gibBild().gibHoehe(), 120);
+    QCOMPARE(fenster->gibBild().gibBreite(), fenster->imAusgabe->width());
+    QCOMPARE(fenster->gibBild().gibHoehe(), fenster->imAusgabe->height());
+    QVERIFY(fenster->gibBild().gibBreite() < 150);
     fenster->resize(400, 300);
-    QCOMPARE(fenster->gibBild().gibBreite(), 400);
-    QCOMPARE(fenster->gibBild().gibHoehe(), 300);
+    QCOMPARE(fenster->gibBild().gibBreite(), fenster->imAusgabe->width());
+    QCOMPARE(fenster->gibBild().gibHoehe(), fenster->imAusgabe->height());
+    QVERIFY(fenster->gibBild().gibBreite() > 300);
     // q1 at (200, 60) lay outside the small picture; it is drawn again.
     const QImage bild = fenster->gibBild().gibBild();
     int dunkel = 0;
@@ -499,7 +502,23 @@ void TAutomatenfensterTest::abstandZumPanel() {
         QCOMPARE(fenster->width(), sollBreite);
     }
     QVERIFY(fenster->x() + fenster->width() <= kante - 2);
-    QCOMPARE(fenster->gibBild().gibBreite(), fenster->width());
+    QCOMPARE(fenster->gibBild().gibBreite(), fenster->imAusgabe->width());
+}
+
+void TAutomatenfensterTest::fehlerzustandLiegtSichtbarInDerEcke() {
+    // Loaded before the window is shown, the error state goes to the corner of the image area
+    // the window then shows.
+    const QString datei = pfad(QStringLiteral("fehler.ea"));
+    schreibe(datei, "[Version]\r\nVersion=2.0\r\n[main]\r\ntyp=DEA\r\nFehlerzustand=true\r\n");
+    TChildForm* neu = oeffne(datei);
+    QVERIFY(neu != nullptr);
+    TBildZustand* f = neu->gibEngine().gibFehlerZustand();
+    QVERIFY(f != nullptr);
+    QCOMPARE(neu->gibBild().gibBreite(), neu->imAusgabe->width());
+    QCOMPARE(neu->gibBild().gibHoehe(), neu->imAusgabe->height());
+    QCOMPARE(f->gibX(), neu->imAusgabe->width() - 20 - 3);
+    QCOMPARE(f->gibY(), neu->imAusgabe->height() - 20 - 3);
+    QVERIFY(haupt->cbVerbindungFehlerzustandAktivieren->isChecked());
 }
 
 QTEST_MAIN(TAutomatenfensterTest)

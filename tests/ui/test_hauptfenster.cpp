@@ -57,6 +57,9 @@ private slots:
     void beendenMitOffenenAutomaten_data();
     void beendenMitOffenenAutomaten();
     void beendenOhneAutomatenFragtNicht();
+    void configIniNichtSchreibbar();
+    void oeffnenScheitert_data();
+    void oeffnenScheitert();
     void fenstermenueListetDieAutomaten();
     void kachelnLaesstDasPanelFrei_data();
     void kachelnLaesstDasPanelFrei();
@@ -421,6 +424,13 @@ void THauptfensterTest::neueAutomatenWerdenDurchnummeriert() {
     TChildForm* dritter = neuerAutomat(1);
     QVERIFY(dritter != nullptr);
     QCOMPARE(dritter->windowTitle(), QStringLiteral("EDEA - Unbenannt 3"));
+    // Each new window starts a step below and right of the last one, clear of the panel.
+    const QList<TChildForm*> fenster = haupt->gibFenster();
+    for (int i = 0; i < fenster.size(); ++i) {
+        QCOMPARE(fenster.at(i)->pos(), QPoint(24 * i, 24 * i));
+        QCOMPARE(fenster.at(i)->x() + fenster.at(i)->width(), haupt->gibPanelKante() - 2);
+        QCOMPARE(fenster.at(i)->gibBild().gibBreite(), fenster.at(i)->imAusgabe->width());
+    }
     QVERIFY(haupt->bMarkiertenAkzeptiertheitWechseln->isEnabled());
     QCOMPARE(dritter->gibEngine().gibTyp(), TZantoEngine::typEDEA);
 
@@ -683,6 +693,46 @@ void THauptfensterTest::beendenOhneAutomatenFragtNicht() {
     QVERIFY(QFile::exists(pfad(QStringLiteral("config.ini"))));
 }
 
+void THauptfensterTest::configIniNichtSchreibbar() {
+    // The program directory is gone: reading finds nothing, writing fails with a message.
+    haupt.reset();
+    haupt = oeffneHauptfenster(pfad(QStringLiteral("fehlt")));
+    QVERIFY(haupt != nullptr);
+    antworten->dann(meldung(QStringLiteral("Fehler"), QMessageBox::Critical, QStringLiteral("config.ini"),
+                            QStringLiteral("OK")));
+    haupt->mbDateiBeenden->trigger();
+    QVERIFY(antworten->alleBeantwortet());
+    QVERIFY(!haupt->isVisible());
+}
+
+void THauptfensterTest::oeffnenScheitert_data() {
+    QTest::addColumn<QByteArray>("inhalt");  // empty: the file does not exist
+    QTest::addColumn<QString>("warnung");
+    QTest::newRow("fehlt") << QByteArray() << "Die ausgewählte Datei exisitiert nicht!";
+    QTest::newRow("ohne typ") << QByteArray("[Version]\r\nVersion=2.0\r\n[main]\r\n") << "";
+}
+
+void THauptfensterTest::oeffnenScheitert() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, warnung);
+    const QString datei = pfad(QStringLiteral("kaputt.ea"));
+    if (!inhalt.isEmpty()) {
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    antworten->dann(dateiDialog(QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("ea"), datei));
+    if (!warnung.isEmpty())
+        antworten->dann(meldung(QStringLiteral("Warnung"), QMessageBox::Warning, warnung, QStringLiteral("OK")));
+    haupt->mbDateiOeffnen->trigger();
+    QVERIFY(antworten->alleBeantwortet());
+    // The window made for the file is discarded and leaves the panels as they were.
+    QVERIFY(haupt->gibFenster().isEmpty());
+    QVERIFY(haupt->mdiBereich->subWindowList().isEmpty());
+    QVERIFY(!haupt->bModusWechseln->isVisible());
+    QVERIFY(!haupt->pBearbeiten->isVisible());
+}
+
 // --- windows -------------------------------------------------------------------------------------------
 
 void THauptfensterTest::fenstermenueListetDieAutomaten() {
@@ -728,9 +778,9 @@ void THauptfensterTest::kachelnLaesstDasPanelFrei() {
             QCOMPARE(r.width(), grenze);
         else
             QCOMPARE(r.height(), haupt->mdiBereich->viewport()->height());
-        // The picture covers the whole window.
-        QCOMPARE(fenster.at(i)->gibBild().gibBreite(), r.width());
-        QCOMPARE(fenster.at(i)->gibBild().gibHoehe(), r.height());
+        // The picture covers the whole image area.
+        QCOMPARE(fenster.at(i)->gibBild().gibBreite(), fenster.at(i)->imAusgabe->width());
+        QCOMPARE(fenster.at(i)->gibBild().gibHoehe(), fenster.at(i)->imAusgabe->height());
     }
 }
 
