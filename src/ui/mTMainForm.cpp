@@ -123,10 +123,10 @@ bool pruefeEingabe(TMeldungen* meldungen, const QString& text, const char* feld)
             (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ? 2 : 1;
         const QString zeichen = text.mid(i, laenge);
         if (!istWindows1252(zeichen)) {
-            const char32_t code = zeichen.toUcs4().value(0);
-            const QString nummer = QStringLiteral("U+%1").arg(quint32(code), 4, 16, QLatin1Char('0')).toUpper();
-            meldungen->warnung(w1252(std::string("Das Feld \xE2\x80\x9E") + feld + "\xE2\x80\x9C enth\xC3\xA4lt das Zeichen " +
-                                     nummer.toStdString() +
+            const quint32 code = zeichen.toUcs4().value(0);
+            const std::string nummer =
+                "U+" + QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper().toStdString();
+            meldungen->warnung(w1252("Das Feld „" + std::string(feld) + "“ enthält das Zeichen " + nummer +
                                      ", das Zanto nicht speichern kann. Erlaubt sind nur Zeichen des "
                                      "Zeichensatzes Windows-1252."));
             return false;
@@ -176,7 +176,8 @@ TMainForm::TMainForm(const std::string& programmverzeichnis, const std::vector<s
     resize(designBreite, designHoehe);
     version = "2.4";
     ordnePanelsAn();
-    setMinimumSize(panelBreite + 50, 280 + 97 + 91);
+    // No narrower than the panel and no lower than the editing panel's last group needs.
+    setMinimumSize(pBenutzen->width() + 50, gbVerbindung->y() + gbVerbindung->height() + 91);
     fuehreSicherAus(this->meldungen, [this] { optionen.lade(this->programmverzeichnis + "config.ini"); });
     setWindowTitle(QString::fromStdString("Zanto " + version));
     if (!argumente.empty()) startdatei = dateiExistiert(argumente.front()) ? argumente.front() : std::string();
