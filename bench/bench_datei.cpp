@@ -64,7 +64,8 @@ std::string erzeugeDatei() {
 
 struct TUmgebung {
     TUmgebung() {
-        if (!ordner.isValid()) std::abort();
+        if (!ordner.isValid())
+            std::abort();
         quelle = ordner.path().toStdString() + "/gross.ea";
         ziel = ordner.path().toStdString() + "/kopie.ea";
         inhalt = erzeugeDatei();
@@ -95,8 +96,9 @@ void BM_lade(benchmark::State& state) {
         state.PauseTiming();
         auto dok = std::make_unique<TDokument>();
         state.ResumeTiming();
-        if (!dok->engine.lade(umgebung().quelle)) state.SkipWithError("lade failed");
-        dok->bild.gibBild();  // finishes the pending drawing
+        if (!dok->engine.lade(umgebung().quelle))
+            state.SkipWithError("lade failed");
+        dok->bild.gibBild(); // finishes the pending drawing
         state.PauseTiming();
         dok.reset();
         state.ResumeTiming();
@@ -105,7 +107,8 @@ void BM_lade(benchmark::State& state) {
 
 void BM_zeichneAlles(benchmark::State& state) {
     TDokument dok;
-    if (!dok.engine.lade(umgebung().quelle)) state.SkipWithError("lade failed");
+    if (!dok.engine.lade(umgebung().quelle))
+        state.SkipWithError("lade failed");
     for (auto _ : state) {
         dok.engine.zeichneAlles();
         dok.bild.gibBild();
@@ -114,9 +117,11 @@ void BM_zeichneAlles(benchmark::State& state) {
 
 void BM_speichere(benchmark::State& state) {
     TDokument dok;
-    if (!dok.engine.lade(umgebung().quelle)) state.SkipWithError("lade failed");
+    if (!dok.engine.lade(umgebung().quelle))
+        state.SkipWithError("lade failed");
     for (auto _ : state)
-        if (!dok.engine.speichere(umgebung().ziel, false)) state.SkipWithError("speichere failed");
+        if (!dok.engine.speichere(umgebung().ziel, false))
+            state.SkipWithError("speichere failed");
     std::ifstream ein(umgebung().ziel, std::ios::binary);
     if (std::string(std::istreambuf_iterator<char>(ein), {}) != umgebung().inhalt)
         state.SkipWithError("the saved file differs from the generated one");
@@ -129,7 +134,8 @@ void BM_ofstream(benchmark::State& state) {
         std::ofstream aus(umgebung().ziel, std::ios::binary | std::ios::trunc);
         aus.write(inhalt.data(), std::streamsize(inhalt.size()));
         aus.close();
-        if (!aus) state.SkipWithError("write failed");
+        if (!aus)
+            state.SkipWithError("write failed");
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(inhalt.size()));
 }
@@ -139,13 +145,14 @@ BENCHMARK(BM_zeichneAlles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_speichere)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ofstream)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -65,7 +65,7 @@ bool ladeUndSpeichere(const std::string& datei, const std::string& ziel, bool& g
     return gelesen && engine.speichere(ziel, false);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -75,7 +75,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static char* argv[] = {name, nullptr};
     new QGuiApplication(argc, argv);
     umgebung = new TUmgebung;
-    if (!umgebung->ordner.isValid()) std::abort();
+    if (!umgebung->ordner.isValid())
+        std::abort();
     const std::string basis = umgebung->ordner.path().toStdString();
     umgebung->eingabe = basis + "/eingabe.ea";
     umgebung->eins = basis + "/eins.ea";
@@ -84,13 +85,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    if (!schreibe(umgebung->eingabe, daten, groesse)) std::abort();
+    if (!schreibe(umgebung->eingabe, daten, groesse))
+        std::abort();
     bool gelesen = false;
-    if (!ladeUndSpeichere(umgebung->eingabe, umgebung->eins, gelesen)) return 0;
+    if (!ladeUndSpeichere(umgebung->eingabe, umgebung->eins, gelesen))
+        return 0;
 
     // What was saved reads again, and saves to the same bytes.
     bool wiederGelesen = false;
-    if (!ladeUndSpeichere(umgebung->eins, umgebung->zwei, wiederGelesen)) std::abort();
-    if (lies(umgebung->eins) != lies(umgebung->zwei)) std::abort();
+    if (!ladeUndSpeichere(umgebung->eins, umgebung->zwei, wiederGelesen))
+        std::abort();
+    if (lies(umgebung->eins) != lies(umgebung->zwei))
+        std::abort();
     return 0;
 }

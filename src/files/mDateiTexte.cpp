@@ -5,15 +5,19 @@
 namespace {
 
 // The characters the INI component trims around names, keys and values.
-bool istRandLeerzeichen(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+bool istRandLeerzeichen(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
 
 bool hatRandLeerzeichen(const std::string& text) {
     return !text.empty() && (istRandLeerzeichen(text.front()) || istRandLeerzeichen(text.back()));
 }
 
-bool hatZeilenumbruch(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+bool hatZeilenumbruch(const std::string& text) {
+    return text.find_first_of("\r\n") != std::string::npos;
+}
 
-}  // namespace
+} // namespace
 
 std::string pruefeZustandsname(const std::string& name) {
     if (name.empty())

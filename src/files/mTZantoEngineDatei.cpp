@@ -15,8 +15,11 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -25,7 +28,7 @@ const std::string sektionMain = "main";
 const std::string sektionZustaende = "Zust\xE4nde";
 const std::string sektionVerbindungen = "Verbindungen";
 const std::string sektionVariablen = "Variablen";
-const char trenner = '\xBA';  // "º"
+const char trenner = '\xBA'; // "º"
 
 // --- splitting at the first occurrence of a character --------------------------------------
 // When the character does not occur, the text before it is empty and the text after it is
@@ -41,24 +44,32 @@ std::string nachErstem(const std::string& text, char c) {
     return p == std::string::npos ? text : text.substr(p + 1);
 }
 
-bool enthaelt(const std::string& text, char c) { return text.find(c) != std::string::npos; }
+bool enthaelt(const std::string& text, char c) {
+    return text.find(c) != std::string::npos;
+}
 
 // States are placed and dragged on the picture, so their centres lie within a few thousand
 // pixels of it. A centre beyond this bound is not a drawing of this program, and the drawing
 // arithmetic is not made for it: the file is refused like any other malformed one.
 constexpr int groessteKoordinate = 1000000;
 
-bool istKoordinate(int wert) { return wert >= -groessteKoordinate && wert <= groessteKoordinate; }
+bool istKoordinate(int wert) {
+    return wert >= -groessteKoordinate && wert <= groessteKoordinate;
+}
 
 // Section names are looked up without regard to ASCII letter case, as the INI component does.
 bool gleichOhneGrossKlein(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         char x = a[i];
         char y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<char>(y - 'A' + 'a');
+        if (x != y)
+            return false;
     }
     return true;
 }
@@ -106,6 +117,12 @@ private:
     std::unique_ptr<TAVLSuchBaum> baum;
 };
 
+// The section of a connection with its entries, as it goes into the file.
+struct TVerbindungsSektion {
+    std::string name;
+    TStringArray eintraege;
+};
+
 void schreibeZeile(std::string& inhalt, const std::string& schluessel, const std::string& wert) {
     inhalt += schluessel;
     inhalt += '=';
@@ -119,7 +136,7 @@ void schreibeSektion(std::string& inhalt, const std::string& name) {
     inhalt += "]\r\n";
 }
 
-}  // namespace
+} // namespace
 
 // --- writing ----------------------------------------------------------------------------------
 
@@ -133,7 +150,8 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
         if (bz != fehlerZustand) {
             const std::string& name = bz->gibZustand()->gibName();
             const std::string grund = pruefeZustandsname(name);
-            if (!grund.empty()) unzulaessig = "Der Zustand \"" + name + "\":\r\n" + grund;
+            if (!grund.empty())
+                unzulaessig = "Der Zustand \"" + name + "\":\r\n" + grund;
         }
         zustaende.vor();
     }
@@ -142,10 +160,11 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
         const TBildPfad* pfad = verbindungen.gibAktuelles();
         for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen()) {
             std::string grund = pruefeEingabe(eintrag.eingabe);
-            if (grund.empty()) grund = pruefeAusgabe(eintrag.ausgabe);
+            if (grund.empty())
+                grund = pruefeAusgabe(eintrag.ausgabe);
             if (!grund.empty()) {
-                unzulaessig = "Die Verbindung von \"" + pfad->gibVon()->gibZustand()->gibName() + "\" nach \"" +
-                              pfad->gibNach()->gibZustand()->gibName() + "\":\r\n" + grund;
+                unzulaessig = "Die Verbindung von \"" + pfad->gibVon()->gibZustand()->gibName() +
+                              "\" nach \"" + pfad->gibNach()->gibZustand()->gibName() + "\":\r\n" + grund;
                 break;
             }
         }
@@ -156,11 +175,12 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
         return false;
     }
 
-    if (false && fragen && dateiExistiert(datei)) {
+    if (fragen && dateiExistiert(datei)) {
         const TMeldungen::Antwort antwort =
             meldungen->frageJaNein(w1252("Warnung! Die ausgewählte Datei exisitiert bereits.") + "\r\n" +
                                    w1252("Soll sie überschrieben werden?"));
-        if (antwort != TMeldungen::Antwort::Ja) return false;
+        if (antwort != TMeldungen::Antwort::Ja)
+            return false;
     }
 
     // The whole new content is put together first and handed to a fresh INI file that never
@@ -171,15 +191,18 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
     schreibeZeile(inhalt, "Version", "2.0");
     schreibeSektion(inhalt, sektionMain);
     schreibeZeile(inhalt, "typ", typ == typEDEA ? "EDEA" : "DEA");
-    if (startZustand != nullptr) schreibeZeile(inhalt, "Startzustand", startZustand->gibZustand()->gibName());
-    if (fehlerZustand != nullptr) schreibeZeile(inhalt, "Fehlerzustand", "true");
+    if (startZustand != nullptr)
+        schreibeZeile(inhalt, "Startzustand", startZustand->gibZustand()->gibName());
+    if (fehlerZustand != nullptr)
+        schreibeZeile(inhalt, "Fehlerzustand", "true");
 
     bool ersterZustand = true;
     zustaende.zumAnfang();
     while (!zustaende.istHinterEnde()) {
         const TBildZustand* bz = zustaende.gibAktuelles();
         if (bz != fehlerZustand) {
-            if (ersterZustand) schreibeSektion(inhalt, sektionZustaende);
+            if (ersterZustand)
+                schreibeSektion(inhalt, sektionZustaende);
             ersterZustand = false;
             schreibeZeile(inhalt, (bz->istAkzeptiert() ? "1," : "0,") + bz->gibZustand()->gibName(),
                           intZuStr(bz->gibX()) + "," + intZuStr(bz->gibY()));
@@ -187,14 +210,34 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
         zustaende.vor();
     }
 
+    // Two connections with the same ends and versatz (a file of the older layout may list a pair
+    // twice) share one section, as reading merges them: each input is written once, the first
+    // entry for it wins, as it would when the file is read.
+    std::vector<TVerbindungsSektion> sektionen;
+    std::unordered_map<std::string, std::size_t> sektionNachName;
+    sektionen.reserve(std::size_t(verbindungen.gibAnzahl()));
+    sektionNachName.reserve(std::size_t(verbindungen.gibAnzahl()));
     verbindungen.zumAnfang();
     while (!verbindungen.istHinterEnde()) {
         const TBildPfad* pfad = verbindungen.gibAktuelles();
-        schreibeSektion(inhalt, intZuStr(pfad->gibVersatz()) + pfad->gibVon()->gibZustand()->gibName() + trenner +
-                                    pfad->gibNach()->gibZustand()->gibName());
-        for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen())
-            schreibeZeile(inhalt, eintrag.eingabe, eintrag.ausgabe);
+        std::string name = intZuStr(pfad->gibVersatz()) + pfad->gibVon()->gibZustand()->gibName() + trenner +
+                           pfad->gibNach()->gibZustand()->gibName();
+        const auto [stelle, neu] = sektionNachName.try_emplace(name, sektionen.size());
+        if (neu) {
+            sektionen.push_back({std::move(name), pfad->gibVerbindungen()});
+        } else {
+            TStringArray& eintraege = sektionen[stelle->second].eintraege;
+            for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen())
+                if (std::none_of(eintraege.begin(), eintraege.end(),
+                                 [&](const TVerbindungsDaten& e) { return e.eingabe == eintrag.eingabe; }))
+                    eintraege.push_back(eintrag);
+        }
         verbindungen.vor();
+    }
+    for (const TVerbindungsSektion& sektion : sektionen) {
+        schreibeSektion(inhalt, sektion.name);
+        for (const TVerbindungsDaten& eintrag : sektion.eintraege)
+            schreibeZeile(inhalt, eintrag.eingabe, eintrag.ausgabe);
     }
 
     TIniDatei::ausInhalt(datei, inhalt).speichere();
@@ -212,10 +255,12 @@ bool TZantoEngine::lade(const std::string& datei) {
 
     leereDokument();
 
-    if (ini.leseString(sektionVersion, "Version", "1") == "1") return ladeAltesFormat(datei);
+    if (ini.leseString(sektionVersion, "Version", "1") == "1")
+        return ladeAltesFormat(datei);
 
     const std::string typText = ini.leseString(sektionMain, "typ", "");
-    if (typText.empty()) return false;
+    if (typText.empty())
+        return false;
     if (typText == "DEA")
         typ = typDEA;
     else if (typText == "EDEA")
@@ -226,34 +271,40 @@ bool TZantoEngine::lade(const std::string& datei) {
     for (const TIniDatei::Eintrag& eintrag : ini.leseSektion(sektionZustaende)) {
         const std::string& schluessel = eintrag.first;
         const std::string& wert = eintrag.second;
-        if (wert.empty() || !enthaelt(wert, ',') || !enthaelt(schluessel, ',')) return false;
+        if (wert.empty() || !enthaelt(wert, ',') || !enthaelt(schluessel, ','))
+            return false;
         const int x = strZuInt(vorErstem(wert, ','));
         const int y = strZuInt(nachErstem(wert, ','));
-        if (!istKoordinate(x) || !istKoordinate(y)) return false;
-        auto zustand = std::make_unique<TZustand>(schluessel.substr(schluessel.rfind(',') + 1));
+        if (!istKoordinate(x) || !istKoordinate(y))
+            return false;
+        auto zustand = std::make_unique<TZustand>(nachErstem(schluessel, ','));
         auto* bz = new TBildZustand(x, y, zustand.get(), &bild->gibZeichenflaeche(), radius);
-        zustand.release();  // the drawn state's TZustand belongs to the engine from here on
+        zustand.release(); // the drawn state's TZustand belongs to the engine from here on
         zustaende.fuegeAmEndeEin(bz);
-        if (vorErstem(schluessel, ',') == "1") bz->setzeAkzeptiert(true);
+        if (vorErstem(schluessel, ',') == "1")
+            bz->setzeAkzeptiert(true);
         baum.fuegeEin(bz);
     }
 
     for (const std::string& sektion : ini.leseSektionen()) {
-        if (sektion == sektionVersion || sektion == sektionMain ||
+        if (gleichOhneGrossKlein(sektion, sektionVersion) || gleichOhneGrossKlein(sektion, sektionMain) ||
             gleichOhneGrossKlein(sektion, sektionZustaende))
             continue;
 
         // The first character is the versatz; the source name runs from the second character
         // up to the first separator, the target name is everything after it.
         const std::size_t p = sektion.find(trenner);
-        const std::string vonName = p == std::string::npos || p < 1 ? std::string() : sektion.substr(1, p - 1);
+        const std::string vonName =
+            p == std::string::npos || p < 1 ? std::string() : sektion.substr(1, p - 1);
         const std::string nachName = nachErstem(sektion, trenner);
         TBildZustand* von = baum.finde(vonName);
         TBildZustand* nach = baum.finde(nachName);
-        if (von == nullptr || nach == nullptr) return false;
+        if (von == nullptr || nach == nullptr)
+            return false;
 
         const std::vector<TIniDatei::Eintrag> eintraege = ini.leseSektion(sektion);
-        if (eintraege.empty()) continue;
+        if (eintraege.empty())
+            continue;
         const int versatz = strZuInt(sektion.substr(0, 1));
 
         auto* pfad = new TBildPfad(von, nach, eintraege.front().first, eintraege.front().second, bild);
@@ -266,10 +317,12 @@ bool TZantoEngine::lade(const std::string& datei) {
     const std::string startName = ini.leseString(sektionMain, "Startzustand", "");
     if (!startName.empty()) {
         startZustand = baum.finde(startName);
-        if (startZustand == nullptr) return false;
+        if (startZustand == nullptr)
+            return false;
     }
 
-    if (ini.leseString(sektionMain, "Fehlerzustand", "false") == "true") schalteFehlerZustand(true);
+    if (ini.leseString(sektionMain, "Fehlerzustand", "false") == "true")
+        schalteFehlerZustand(true);
 
     zeichneAlles();
     return true;
@@ -286,16 +339,19 @@ bool TZantoEngine::ladeAltesFormat(const std::string& datei) {
     for (const TIniDatei::Eintrag& eintrag : ini.leseSektion(sektionZustaende)) {
         const std::string& schluessel = eintrag.first;
         const std::string& wert = eintrag.second;
-        if (wert.empty()) return false;
+        if (wert.empty())
+            return false;
         const int x = strZuInt(vorErstem(wert, ','));
         const int y = strZuInt(nachErstem(wert, ','));
-        if (!istKoordinate(x) || !istKoordinate(y)) return false;
+        if (!istKoordinate(x) || !istKoordinate(y))
+            return false;
         const bool mitFlag = enthaelt(schluessel, ',');
         auto zustand = std::make_unique<TZustand>(mitFlag ? vorErstem(schluessel, ',') : schluessel);
         auto* bz = new TBildZustand(x, y, zustand.get(), &bild->gibZeichenflaeche(), radius);
-        zustand.release();  // the drawn state's TZustand belongs to the engine from here on
+        zustand.release(); // the drawn state's TZustand belongs to the engine from here on
         zustaende.fuegeAmEndeEin(bz);
-        if (mitFlag && nachErstem(schluessel, ',') == "1") bz->setzeAkzeptiert(true);
+        if (mitFlag && nachErstem(schluessel, ',') == "1")
+            bz->setzeAkzeptiert(true);
         baum.fuegeEin(bz);
     }
 
@@ -305,7 +361,8 @@ bool TZantoEngine::ladeAltesFormat(const std::string& datei) {
         TBildZustand* von = baum.finde(vorErstem(schluessel, ','));
         TBildZustand* nach = baum.finde(nachErstem(schluessel, ','));
         std::string rest = nachErstem(wert, ',');
-        if (von == nullptr || nach == nullptr || rest.empty()) return false;
+        if (von == nullptr || nach == nullptr || rest.empty())
+            return false;
         const int versatz = strZuInt(vorErstem(wert, ','));
 
         // Every input is followed by a separator; text after the last one is ignored.
@@ -315,7 +372,8 @@ bool TZantoEngine::ladeAltesFormat(const std::string& datei) {
         std::size_t anfang = rest.find(trenner);
         if (anfang != std::string::npos) {
             ++anfang;
-            for (std::size_t p = rest.find(trenner, anfang); p != std::string::npos; p = rest.find(trenner, anfang)) {
+            for (std::size_t p = rest.find(trenner, anfang); p != std::string::npos;
+                 p = rest.find(trenner, anfang)) {
                 pfad->fuegeVerbindungHinzu(rest.substr(anfang, p - anfang), "");
                 anfang = p + 1;
             }
@@ -325,7 +383,8 @@ bool TZantoEngine::ladeAltesFormat(const std::string& datei) {
     const std::string startName = ini.leseString(sektionVariablen, "Startzustand", "");
     if (!startName.empty()) {
         startZustand = baum.finde(startName);
-        if (startZustand == nullptr) return false;
+        if (startZustand == nullptr)
+            return false;
     }
 
     zeichneAlles();

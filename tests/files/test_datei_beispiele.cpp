@@ -13,7 +13,9 @@ namespace {
 
 using namespace eadatei;
 
-std::string beispiel(const std::string& name) { return std::string(ZANTO_SOURCE_DIR) + "/examples/" + name; }
+std::string beispiel(const std::string& name) {
+    return std::string(ZANTO_SOURCE_DIR) + "/examples/" + name;
+}
 
 // A word run through the document as drawn: from the start state each symbol follows the
 // connection whose entries hold it; a symbol without one leads to the error state (or nowhere).
@@ -29,9 +31,11 @@ Lauf laufe(TZantoEngine& engine, const std::vector<std::string>& symbole) {
     for (const std::string& symbol : symbole) {
         const TBildZustand* weiter = engine.gibFehlerZustand();
         std::string ausgabe;
-        for (verbindungen.zumAnfang(); aktuell != nullptr && !verbindungen.istHinterEnde(); verbindungen.vor()) {
+        for (verbindungen.zumAnfang(); aktuell != nullptr && !verbindungen.istHinterEnde();
+             verbindungen.vor()) {
             const TBildPfad* pfad = verbindungen.gibAktuelles();
-            if (pfad->gibVon() != aktuell) continue;
+            if (pfad->gibVon() != aktuell)
+                continue;
             for (const TVerbindungsDaten& e : pfad->gibVerbindungen())
                 if (e.eingabe == symbol) {
                     weiter = pfad->gibNach();
@@ -47,7 +51,8 @@ Lauf laufe(TZantoEngine& engine, const std::vector<std::string>& symbole) {
 
 std::vector<std::string> zeichen(const std::string& wort) {
     std::vector<std::string> symbole;
-    for (char c : wort) symbole.emplace_back(1, c);
+    for (char c : wort)
+        symbole.emplace_back(1, c);
     return symbole;
 }
 
@@ -61,7 +66,8 @@ TEST_P(EaBeispiele, oeffnenOhneMeldung) {
     EXPECT_FALSE(dok.engine.gibVerbindungenListe().istLeer());
 }
 
-INSTANTIATE_TEST_SUITE_P(Dateien, EaBeispiele, ::testing::Values("ampel.ea", "teilbar_durch_3.ea", "altes_format.ea"));
+INSTANTIATE_TEST_SUITE_P(Dateien, EaBeispiele,
+                         ::testing::Values("ampel.ea", "teilbar_durch_3.ea", "altes_format.ea"));
 
 TEST(EaBeispiel, ampelSchaltetReihum) {
     TDokument dok;
@@ -82,8 +88,10 @@ TEST(EaBeispiel, teilbarDurchDreiAkzeptiertGenauDieVielfachen) {
     ASSERT_NE(dok.engine.gibFehlerZustand(), nullptr);
     for (int n = 0; n <= 100; ++n) {
         std::string binaer;
-        for (int k = n; k > 0; k /= 2) binaer.insert(binaer.begin(), char('0' + k % 2));
-        if (binaer.empty()) binaer = "0";
+        for (int k = n; k > 0; k /= 2)
+            binaer.insert(binaer.begin(), char('0' + k % 2));
+        if (binaer.empty())
+            binaer = "0";
         const Lauf lauf = laufe(dok.engine, zeichen(binaer));
         ASSERT_NE(lauf.ende, nullptr) << binaer;
         EXPECT_EQ(lauf.ende->istAkzeptiert(), n % 3 == 0) << binaer;
@@ -97,11 +105,12 @@ TEST(EaBeispiel, altesFormatZaehltDieA) {
     EXPECT_EQ(dok.engine.gibTyp(), TZantoEngine::typEDEA);
     for (const std::string wort : {"", "a", "b", "aa", "abca", "cab", "aaa", "bcbcb", "abab", "aabca"}) {
         int a = 0;
-        for (char c : wort) a += c == 'a';
+        for (char c : wort)
+            a += c == 'a';
         const Lauf lauf = laufe(dok.engine, zeichen(wort));
         ASSERT_NE(lauf.ende, nullptr) << wort;
         EXPECT_EQ(lauf.ende->istAkzeptiert(), a % 2 == 0) << wort;
     }
 }
 
-}  // namespace
+} // namespace

@@ -15,7 +15,8 @@ TDokument::TDokument(int breite, int hoehe) : bild(breite, hoehe), engine(&bild,
 TBildZustand* TDokument::zustand(const std::string& name, int x, int y, bool akzeptiert) {
     auto* bz = new TBildZustand(x, y, new TZustand(name), &bild.gibZeichenflaeche(), engine.gibRadius());
     engine.gibZustaende().fuegeAmEndeEin(bz);
-    if (akzeptiert) bz->setzeAkzeptiert(true);
+    if (akzeptiert)
+        bz->setzeAkzeptiert(true);
     return bz;
 }
 
@@ -41,11 +42,12 @@ namespace {
 int positionIn(Liste<TBildZustand>& zustaende, const TBildZustand* gesucht) {
     int i = 0;
     for (zustaende.zumAnfang(); !zustaende.istHinterEnde(); zustaende.vor(), ++i)
-        if (zustaende.gibAktuelles() == gesucht) return i;
+        if (zustaende.gibAktuelles() == gesucht)
+            return i;
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 std::string beschreibe(TZantoEngine& engine) {
     std::ostringstream s;
@@ -85,8 +87,12 @@ void schreibeDatei(const std::string& pfad, const std::string& bytes) {
     ASSERT_TRUE(aus.good()) << pfad;
 }
 
-std::string testDatenPfad(const std::string& name) { return std::string(ZANTO_TEST_DATA) + "/files/data/" + name; }
+std::string testDatenPfad(const std::string& name) {
+    return std::string(ZANTO_TEST_DATA) + "/files/data/" + name;
+}
 
-std::string EaDatei::pfad(const std::string& name) const { return ordner.path().toStdString() + "/" + name; }
+std::string EaDatei::pfad(const std::string& name) const {
+    return ordner.path().toStdString() + "/" + name;
+}
 
-}  // namespace eadatei
+} // namespace eadatei

@@ -30,7 +30,8 @@ struct TDokument {
     // A drawn state appended to the document, as reading a file creates it.
     TBildZustand* zustand(const std::string& name, int x, int y, bool akzeptiert = false);
     // A connection appended to the document with its entries in order.
-    TBildPfad* verbindung(TBildZustand* von, TBildZustand* nach, const TStringArray& eintraege, int versatz = 0);
+    TBildPfad* verbindung(TBildZustand* von, TBildZustand* nach, const TStringArray& eintraege,
+                          int versatz = 0);
     // Marks the state with a click and makes it the start state.
     void alsStart(TBildZustand* zustand);
 
@@ -56,4 +57,4 @@ protected:
     QTemporaryDir ordner;
 };
 
-}  // namespace eadatei
+} // namespace eadatei

@@ -19,7 +19,8 @@ std::string datei(const std::string& utf8) {
     std::string text = w1252(utf8);
     std::string ergebnis;
     for (char c : text) {
-        if (c == '\n') ergebnis += '\r';
+        if (c == '\n')
+            ergebnis += '\r';
         ergebnis += c;
     }
     return ergebnis;
@@ -30,11 +31,13 @@ const std::string kopfEDEA = "[Version]\nVersion=2.0\n[main]\ntyp=EDEA\n";
 
 struct LeseFall {
     const char* name;
-    std::string inhalt;      // UTF-8, LF
-    std::string erwartet;    // beschreibe() in UTF-8
+    std::string inhalt;   // UTF-8, LF
+    std::string erwartet; // beschreibe() in UTF-8
 };
 
-void PrintTo(const LeseFall& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const LeseFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
 
 class EaLesen : public EaDatei, public ::testing::WithParamInterface<LeseFall> {};
 
@@ -56,32 +59,39 @@ INSTANTIATE_TEST_SUITE_P(
                  kopfDEA + "[Zustände]\n0,a,b=1,2\n1,,=3,4\n0,,x,=5,6\n[0a,bº,]\nk=v\n",
                  "typ DEA\n#0 0 \"a,b\" 1,2\n#1 1 \",\" 3,4\n#2 0 \",x,\" 5,6\nv0 #0->#1: \"k\"|\"v\"\n"},
         LeseFall{"gleicheNamenDerErsteGewinnt",
-                 kopfEDEA + "Startzustand=q\n[Zustände]\n0,q=10,10\n1,q=50,50\n0,p=90,90\n[0qºp]\na=\n[1pºq]\nb=\n",
+                 kopfEDEA +
+                     "Startzustand=q\n[Zustände]\n0,q=10,10\n1,q=50,50\n0,p=90,90\n[0qºp]\na=\n[1pºq]\nb=\n",
                  "typ EDEA\n#0 0 \"q\" 10,10 start\n#1 1 \"q\" 50,50\n#2 0 \"p\" 90,90\n"
                  "v0 #0->#2: \"a\"|\"\"\nv1 #2->#0: \"b\"|\"\"\n"},
         LeseFall{"grossUndKleinSindVerschieden",
-                 kopfDEA + "Startzustand=Q\n[Zustände]\n0,q=10,10\n0,Q=50,50\n[0qºQ]\na=x\nA=y\n[0QºQ]\na=z\n",
+                 kopfDEA +
+                     "Startzustand=Q\n[Zustände]\n0,q=10,10\n0,Q=50,50\n[0qºQ]\na=x\nA=y\n[0QºQ]\na=z\n",
                  "typ DEA\n#0 0 \"q\" 10,10\n#1 0 \"Q\" 50,50 start\n"
                  "v0 #0->#1: \"a\"|\"x\" \"A\"|\"y\"\nv0 #1->#1: \"a\"|\"z\"\n"},
         LeseFall{"verbindungOhneSchluesselWirdUebersprungen",
-                 kopfDEA + "[Zustände]\n0,q=1,1\n[0qºq]\n[1qºq]\na=\n", "typ DEA\n#0 0 \"q\" 1,1\nv1 #0->#0: \"a\"|\"\"\n"},
+                 kopfDEA + "[Zustände]\n0,q=1,1\n[0qºq]\n[1qºq]\na=\n",
+                 "typ DEA\n#0 0 \"q\" 1,1\nv1 #0->#0: \"a\"|\"\"\n"},
         LeseFall{"doppelteEingabeNurEinmal", kopfDEA + "[Zustände]\n0,q=1,1\n[0qºq]\na=x\nb=\na=y\n",
                  "typ DEA\n#0 0 \"q\" 1,1\nv0 #0->#0: \"a\"|\"x\" \"b\"|\"\"\n"},
         LeseFall{"akzeptanzNurBeiGenauEins", kopfEDEA + "[Zustände]\n2,a=1,1\n01,b=2,2\n1,c=3,3\n",
                  "typ EDEA\n#0 0 \"a\" 1,1\n#1 0 \"b\" 2,2\n#2 1 \"c\" 3,3\n"},
-        LeseFall{"sektionenOhneGrossKlein", "[VERSION]\nVersion=2.0\n[Main]\ntyp=EDEA\n[Zustände]\n0,q=-5,+7\n",
+        LeseFall{"sektionenOhneGrossKlein",
+                 "[VERSION]\nVersion=2.0\n[Main]\ntyp=EDEA\n[Zustände]\n0,q=-5,+7\n",
                  "typ EDEA\n#0 0 \"q\" -5,7\n"},
         LeseFall{"altVersionEins", "[Version]\nVersion=1\n[Zustände]\nq=1,2\n", "typ EDEA\n#0 0 \"q\" 1,2\n"},
         LeseFall{"altOhneVersionIstEDEA", "[Zustände]\nq0=1,2\nq1,1=3,4\nq2,2=5,6\nq3,1,1=7,8\n",
                  "typ EDEA\n#0 0 \"q0\" 1,2\n#1 1 \"q1\" 3,4\n#2 0 \"q2\" 5,6\n#3 0 \"q3\" 7,8\n"},
         LeseFall{"altOhneTrennerEineLeereEingabe", "[Zustände]\na=1,1\nb=2,2\n[Verbindungen]\na,b=0,a\n",
                  "typ EDEA\n#0 0 \"a\" 1,1\n#1 0 \"b\" 2,2\nv0 #0->#1: \"\"|\"\"\n"},
-        LeseFall{"altTextNachDemLetztenTrennerEntfaellt", "[Zustände]\na=1,1\nb=2,2\n[Verbindungen]\na,b=0,aºb\n",
+        LeseFall{"altTextNachDemLetztenTrennerEntfaellt",
+                 "[Zustände]\na=1,1\nb=2,2\n[Verbindungen]\na,b=0,aºb\n",
                  "typ EDEA\n#0 0 \"a\" 1,1\n#1 0 \"b\" 2,2\nv0 #0->#1: \"a\"|\"\"\n"},
-        LeseFall{"altMehrereEingabenUndVersatz",
-                 "[Zustände]\na=1,1\nb=2,2\n[Verbindungen]\na,b=1,xºyºzºrest\nb,b=0,ºº\n[Variablen]\nStartzustand=b\n",
-                 "typ EDEA\n#0 0 \"a\" 1,1\n#1 0 \"b\" 2,2 start\nv1 #0->#1: \"x\"|\"\" \"y\"|\"\" \"z\"|\"\"\n"
-                 "v0 #1->#1: \"\"|\"\"\n"}),
+        LeseFall{
+            "altMehrereEingabenUndVersatz",
+            "[Zustände]\na=1,1\nb=2,2\n[Verbindungen]\na,b=1,xºyºzºrest\nb,b=0,ºº\n[Variablen]\nStartzustand="
+            "b\n",
+            "typ EDEA\n#0 0 \"a\" 1,1\n#1 0 \"b\" 2,2 start\nv1 #0->#1: \"x\"|\"\" \"y\"|\"\" \"z\"|\"\"\n"
+            "v0 #1->#1: \"\"|\"\"\n"}),
 
     [](const ::testing::TestParamInfo<LeseFall>& info) { return std::string(info.param.name); });
 
@@ -153,10 +163,12 @@ TEST_F(EaDatei, fehlendeDateiWarntUndLaesstDasDokument) {
 
 struct FehlerFall {
     const char* name;
-    std::string inhalt;  // UTF-8, LF
+    std::string inhalt; // UTF-8, LF
 };
 
-void PrintTo(const FehlerFall& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const FehlerFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
 
 class EaFormatFehler : public EaDatei, public ::testing::WithParamInterface<FehlerFall> {};
 
@@ -200,11 +212,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ZahlFall {
     const char* name;
-    std::string inhalt;   // UTF-8, LF
-    std::string meldung;  // UTF-8
+    std::string inhalt;  // UTF-8, LF
+    std::string meldung; // UTF-8
 };
 
-void PrintTo(const ZahlFall& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const ZahlFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
 
 class EaZahlFehler : public EaDatei, public ::testing::WithParamInterface<ZahlFall> {};
 
@@ -234,9 +248,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "'x' ist kein gültiger Integerwert"},
         ZahlFall{"altXOhneKomma", "[Zustände]\nq=60\n", "'' ist kein gültiger Integerwert"},
         ZahlFall{"altY", "[Zustände]\nq=1,y\n", "'y' ist kein gültiger Integerwert"},
-        ZahlFall{"altVersatz", "[Zustände]\na=1,1\n[Verbindungen]\na,a=v,aº\n", "'v' ist kein gültiger Integerwert"},
+        ZahlFall{"altVersatz", "[Zustände]\na=1,1\n[Verbindungen]\na,a=v,aº\n",
+                 "'v' ist kein gültiger Integerwert"},
         ZahlFall{"altVersatzOhneKomma", "[Zustände]\na=1,1\n[Verbindungen]\na,a=aº\n",
                  "'' ist kein gültiger Integerwert"}),
     [](const ::testing::TestParamInfo<ZahlFall>& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

@@ -66,8 +66,31 @@ TEST_F(EaDatei, altesFormatWirdAlsVersion2Geschrieben) {
     TDokument dok;
     ASSERT_TRUE(dok.engine.lade(testDatenPfad("beispiel_alt.ea")));
     ASSERT_TRUE(dok.engine.speichere(pfad("neu.ea"), false));
-    EXPECT_EQ(liesDatei(pfad("neu.ea")), "[Version]\r\nVersion=2.0\r\n[main]\r\ntyp=EDEA\r\nStartzustand=q0\r\n"
-                                         "[Zust\xE4nde]\r\n0,q0=60,80\r\n1,q1=200,80\r\n[0q0\xBAq1]\r\na=\r\nb=\r\n");
+    EXPECT_EQ(liesDatei(pfad("neu.ea")),
+              "[Version]\r\nVersion=2.0\r\n[main]\r\ntyp=EDEA\r\nStartzustand=q0\r\n"
+              "[Zust\xE4nde]\r\n0,q0=60,80\r\n1,q1=200,80\r\n[0q0\xBAq1]\r\na=\r\nb=\r\n");
+}
+
+// The older layout may list one pair twice; both connections go into the one section the
+// file has for them, each input once, so that the saved file reads back to itself.
+TEST_F(EaDatei, doppeltesPaarDesAltenFormatsTeiltSichEineSektion) {
+    schreibeDatei(pfad("alt.ea"), "[Zust\xE4nde]\r\na=1,1\r\nb=2,2\r\n[Verbindungen]\r\na,b=0,x\xBAy\xBA\r\n"
+                                  "b,a=0,x\xBA\r\na,b=0,y\xBAz\xBA\r\n");
+    TDokument dok;
+    ASSERT_TRUE(dok.engine.lade(pfad("alt.ea")));
+    ASSERT_EQ(dok.engine.gibVerbindungenListe().gibAnzahl(), 3);
+    ASSERT_TRUE(dok.engine.speichere(pfad("neu.ea"), false));
+    const std::string erwartet =
+        "[Version]\r\nVersion=2.0\r\n[main]\r\ntyp=EDEA\r\n[Zust\xE4nde]\r\n0,a=1,1\r\n"
+        "0,b=2,2\r\n[0a\xBA"
+        "b]\r\nx=\r\ny=\r\nz=\r\n[0b\xBA"
+        "a]\r\nx=\r\n";
+    EXPECT_EQ(liesDatei(pfad("neu.ea")), erwartet);
+
+    TDokument wieder;
+    ASSERT_TRUE(wieder.engine.lade(pfad("neu.ea")));
+    ASSERT_TRUE(wieder.engine.speichere(pfad("nochmal.ea"), false));
+    EXPECT_EQ(liesDatei(pfad("nochmal.ea")), erwartet);
 }
 
 // --- the overwrite question ----------------------------------------------------------------------
@@ -92,7 +115,9 @@ struct UeberschreibenFall {
     bool frageErwartet;
 };
 
-void PrintTo(const UeberschreibenFall& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const UeberschreibenFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
 
 class EaUeberschreiben : public EaDatei, public ::testing::WithParamInterface<UeberschreibenFall> {};
 
@@ -100,14 +125,18 @@ class EaUeberschreiben : public EaDatei, public ::testing::WithParamInterface<Ue
 TEST_P(EaUeberschreiben, ergibtGenauDieNeueDatei) {
     const UeberschreibenFall& fall = GetParam();
     if (fall.dateiDa)
-        schreibeDatei(pfad("a.ea"), "[Extra]\r\nk=v\r\n[main]\r\ntyp=EDEA\r\nalt=1\r\n[Version]\r\nVersion=2.0\r\n");
+        schreibeDatei(pfad("a.ea"),
+                      "[Extra]\r\nk=v\r\n[main]\r\ntyp=EDEA\r\nalt=1\r\n[Version]\r\nVersion=2.0\r\n");
     TDokument dok;
     baueBeispiel(dok);
-    if (fall.frageErwartet) dok.meldungen.antworte(TMeldungen::Antwort::Ja);
+    if (fall.frageErwartet)
+        dok.meldungen.antworte(TMeldungen::Antwort::Ja);
     EXPECT_TRUE(dok.engine.speichere(pfad("a.ea"), fall.fragen));
     EXPECT_EQ(liesDatei(pfad("a.ea")), version2);
     EXPECT_EQ(dok.meldungen.meldungen.size(), fall.frageErwartet ? 1u : 0u);
-    if (fall.frageErwartet) { EXPECT_EQ(dok.meldungen.letzte(), ueberschreibenFrage); }
+    if (fall.frageErwartet) {
+        EXPECT_EQ(dok.meldungen.letzte(), ueberschreibenFrage);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, EaUeberschreiben,
@@ -123,10 +152,12 @@ INSTANTIATE_TEST_SUITE_P(Faelle, EaUeberschreiben,
 
 struct UnmoeglichFall {
     const char* name;
-    std::string ziel;  // relative to the temporary folder
+    std::string ziel; // relative to the temporary folder
 };
 
-void PrintTo(const UnmoeglichFall& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const UnmoeglichFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
 
 class EaUnmoeglichesSpeichern : public EaDatei, public ::testing::WithParamInterface<UnmoeglichFall> {};
 
@@ -187,7 +218,8 @@ private:
 TEST_F(EaDatei, halbGeschriebenLaesstDieAlteDatei) {
     schreibeDatei(pfad("a.ea"), version2);
     TDokument dok;
-    for (int i = 0; i < 400; ++i) dok.zustand("zustand" + std::to_string(i), 30 + i % 300, 30 + i / 300 * 50);
+    for (int i = 0; i < 400; ++i)
+        dok.zustand("zustand" + std::to_string(i), 30 + i % 300, 30 + i / 300 * 50);
     {
         TGroessenGrenze grenze(4096);
         ASSERT_TRUE(grenze.gesetzt);
@@ -204,11 +236,13 @@ TEST_F(EaDatei, halbGeschriebenLaesstDieAlteDatei) {
 // refuses it with a warning instead of writing a file that would not open again.
 struct UnzulaessigFall {
     const char* name;
-    std::string datei;    // Windows-1252
-    std::string warnung;  // UTF-8
+    std::string datei;   // Windows-1252
+    std::string warnung; // UTF-8
 };
 
-void PrintTo(const UnzulaessigFall& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const UnzulaessigFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
 
 class EaUnzulaessigerText : public EaDatei, public ::testing::WithParamInterface<UnzulaessigFall> {};
 
@@ -235,14 +269,16 @@ INSTANTIATE_TEST_SUITE_P(
                         "[Version]\r\nVersion=2.0\r\n[main]\r\ntyp=DEA\r\n[Zust\xE4nde]\r\n0,a]b=1,1\r\n",
                         "Der Zustand \"a]b\":\r\nDer Name darf die Zeichen =, ] und º nicht enthalten.\r\n"
                         "Der Automat wurde nicht gespeichert."},
-        UnzulaessigFall{"leerzeichenVorDemNamen",
-                        "[Version]\r\nVersion=2.0\r\n[main]\r\ntyp=DEA\r\n[Zust\xE4nde]\r\n0, q=1,1\r\n",
-                        "Der Zustand \" q\":\r\nDer Name darf nicht mit einem Leer- oder Tabulatorzeichen beginnen "
-                        "oder enden.\r\nDer Automat wurde nicht gespeichert."},
-        UnzulaessigFall{"gleichheitszeichenInAlterEingabe",
-                        "[Zust\xE4nde]\r\nq=1,1\r\n[Verbindungen]\r\nq,q=0,a=b\xBA\r\n",
-                        "Die Verbindung von \"q\" nach \"q\":\r\nDie Eingabe darf das Zeichen = nicht enthalten.\r\n"
-                        "Der Automat wurde nicht gespeichert."}),
+        UnzulaessigFall{
+            "leerzeichenVorDemNamen",
+            "[Version]\r\nVersion=2.0\r\n[main]\r\ntyp=DEA\r\n[Zust\xE4nde]\r\n0, q=1,1\r\n",
+            "Der Zustand \" q\":\r\nDer Name darf nicht mit einem Leer- oder Tabulatorzeichen beginnen "
+            "oder enden.\r\nDer Automat wurde nicht gespeichert."},
+        UnzulaessigFall{
+            "gleichheitszeichenInAlterEingabe",
+            "[Zust\xE4nde]\r\nq=1,1\r\n[Verbindungen]\r\nq,q=0,a=b\xBA\r\n",
+            "Die Verbindung von \"q\" nach \"q\":\r\nDie Eingabe darf das Zeichen = nicht enthalten.\r\n"
+            "Der Automat wurde nicht gespeichert."}),
     [](const ::testing::TestParamInfo<UnzulaessigFall>& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace
