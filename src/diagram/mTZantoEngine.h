@@ -147,6 +147,8 @@ private:
     int gibNeuzeichnenModus() const;
     bool zeichnePfeileZumFehlerZustand() const;
     void warne(const std::string& text);
+    // Warns with the first text when nothing is marked, with the second when the error state is.
+    bool pruefeMarkierten(const char* nichtsMarkiert, const char* fehlerZustandMarkiert);
     void weiseHin(const std::string& text);
     void meldeMarkierung();
     // Drops the list of the connections moved along with a dragged state (not the connections).

@@ -15,6 +15,18 @@ const char* const nameVorhanden = "Ein Zustand mit diesem Namen ist bereits vorh
 
 } // namespace
 
+bool TZantoEngine::pruefeMarkierten(const char* nichtsMarkiert, const char* fehlerZustandMarkiert) {
+    if (markierterZustand == nullptr) {
+        warne(w1252(nichtsMarkiert));
+        return false;
+    }
+    if (markierterZustand == fehlerZustand) {
+        warne(w1252(fehlerZustandMarkiert));
+        return false;
+    }
+    return true;
+}
+
 void TZantoEngine::erstelleZustand(const std::string& name) {
     if (name.empty()) {
         warne(w1252("Sie müssen einen Namen für den neuen Zustand eingeben."));
@@ -39,14 +51,10 @@ void TZantoEngine::erstelleZustand(const std::string& name) {
 }
 
 void TZantoEngine::setzeMarkiertenAlsStart() {
-    if (markierterZustand == nullptr) {
-        warne(w1252("Sie müssen zuerst den Zustand anklicken der als Startzustand festgelegt werden soll."));
+    if (!pruefeMarkierten(
+            "Sie müssen zuerst den Zustand anklicken der als Startzustand festgelegt werden soll.",
+            "Der Fehlerzustand kann nicht der Startzustand sein!"))
         return;
-    }
-    if (markierterZustand == fehlerZustand) {
-        warne(w1252("Der Fehlerzustand kann nicht der Startzustand sein!"));
-        return;
-    }
     if (markierterZustand == startZustand)
         return;
     startZustand = markierterZustand;
@@ -54,26 +62,17 @@ void TZantoEngine::setzeMarkiertenAlsStart() {
 }
 
 void TZantoEngine::wechsleAkzeptiertheit() {
-    if (markierterZustand == nullptr) {
-        warne(w1252("Sie müssen zuerst den Zustand anklicken dessen Akzeptiertheit gewechselt werden soll."));
+    if (!pruefeMarkierten(
+            "Sie müssen zuerst den Zustand anklicken dessen Akzeptiertheit gewechselt werden soll.",
+            "Der Fehlerzustand kann nicht Akzeptiert sein!"))
         return;
-    }
-    if (markierterZustand == fehlerZustand) {
-        warne(w1252("Der Fehlerzustand kann nicht Akzeptiert sein!"));
-        return;
-    }
     markierterZustand->setzeAkzeptiert(!markierterZustand->istAkzeptiert());
 }
 
 void TZantoEngine::benenneMarkiertenUm() {
-    if (markierterZustand == nullptr) {
-        warne(w1252("Sie müssen zuerst den Zustand anklicken der Umbenannt werden soll."));
+    if (!pruefeMarkierten("Sie müssen zuerst den Zustand anklicken der Umbenannt werden soll.",
+                          "Der Fehlerzustand kann nicht umbenannt werden!"))
         return;
-    }
-    if (markierterZustand == fehlerZustand) {
-        warne(w1252("Der Fehlerzustand kann nicht umbenannt werden!"));
-        return;
-    }
     if (!frageNamen)
         return;
     const std::string neuerName = frageNamen(markierterZustand->gibZustand()->gibName());
@@ -143,41 +142,26 @@ void TZantoEngine::loescheMarkierten() {
 }
 
 void TZantoEngine::beginneVerbindungErstellen() {
-    if (markierterZustand == nullptr) {
-        warne(w1252("Sie müssen zuerst den Zustand anklicken von dem die Verbindung ausgehen soll."));
+    if (!pruefeMarkierten("Sie müssen zuerst den Zustand anklicken von dem die Verbindung ausgehen soll.",
+                          "Vom Fehlerzustand können keine Verbindungen ausgehen!"))
         return;
-    }
-    if (markierterZustand == fehlerZustand) {
-        warne(w1252("Vom Fehlerzustand können keine Verbindungen ausgehen!"));
-        return;
-    }
     modus = modusVerbindungErstellen;
     weiseHin(w1252("Klicken sie bitte nun den Zustand an der mit dem Zustand ") +
              markierterZustand->gibZustand()->gibName() + w1252(" verbunden werden soll."));
 }
 
 void TZantoEngine::beginneVerbindungLoeschen() {
-    if (markierterZustand == nullptr) {
-        warne(w1252("Sie müssen zuerst den Zustand anklicken von dem die Verbindung ausgeht."));
+    if (!pruefeMarkierten("Sie müssen zuerst den Zustand anklicken von dem die Verbindung ausgeht.",
+                          "Vom Fehlerzustand können keine Verbindungen ausgehen!"))
         return;
-    }
-    if (markierterZustand == fehlerZustand) {
-        warne(w1252("Vom Fehlerzustand können keine Verbindungen ausgehen!"));
-        return;
-    }
     modus = modusVerbindungLoeschen;
     weiseHin(w1252("Klicken sie bitte nun den Zustand an auf den die zu löschende Verbindung zeigt."));
 }
 
 void TZantoEngine::beginneVerbindungBearbeiten() {
-    if (markierterZustand == nullptr) {
-        warne(w1252("Sie müssen zuerst den Zustand anklicken von dem die Verbindung ausgeht."));
+    if (!pruefeMarkierten("Sie müssen zuerst den Zustand anklicken von dem die Verbindung ausgeht.",
+                          "Vom Fehlerzustand können keine Verbindungen ausgehen!"))
         return;
-    }
-    if (markierterZustand == fehlerZustand) {
-        warne(w1252("Vom Fehlerzustand können keine Verbindungen ausgehen!"));
-        return;
-    }
     modus = modusVerbindungBearbeiten;
     weiseHin(w1252("Klicken sie bitte nun den Zustand an auf den die zu bearbeitende Verbindung zeigt."));
 }
