@@ -158,16 +158,19 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
     verbindungen.zumAnfang();
     while (unzulaessig.empty() && !verbindungen.istHinterEnde()) {
         const TBildPfad* pfad = verbindungen.gibAktuelles();
+        // The versatz is the first character of the section name: one digit.
+        std::string grund;
+        if (pfad->gibVersatz() < 0 || pfad->gibVersatz() > 9)
+            grund = "Der Versatz " + intZuStr(pfad->gibVersatz()) + " kann nicht gespeichert werden.";
         for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen()) {
-            std::string grund = pruefeEingabe(eintrag.eingabe);
+            if (grund.empty())
+                grund = pruefeEingabe(eintrag.eingabe);
             if (grund.empty())
                 grund = pruefeAusgabe(eintrag.ausgabe);
-            if (!grund.empty()) {
-                unzulaessig = "Die Verbindung von \"" + pfad->gibVon()->gibZustand()->gibName() +
-                              "\" nach \"" + pfad->gibNach()->gibZustand()->gibName() + "\":\r\n" + grund;
-                break;
-            }
         }
+        if (!grund.empty())
+            unzulaessig = "Die Verbindung von \"" + pfad->gibVon()->gibZustand()->gibName() + "\" nach \"" +
+                          pfad->gibNach()->gibZustand()->gibName() + "\":\r\n" + grund;
         verbindungen.vor();
     }
     if (!unzulaessig.empty()) {

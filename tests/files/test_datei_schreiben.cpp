@@ -278,6 +278,10 @@ INSTANTIATE_TEST_SUITE_P(
             "gleichheitszeichenInAlterEingabe",
             "[Zust\xE4nde]\r\nq=1,1\r\n[Verbindungen]\r\nq,q=0,a=b\xBA\r\n",
             "Die Verbindung von \"q\" nach \"q\":\r\nDie Eingabe darf das Zeichen = nicht enthalten.\r\n"
+            "Der Automat wurde nicht gespeichert."},
+        UnzulaessigFall{
+            "versatzMitZweiZiffern", "[Zust\xE4nde]\r\nq=1,1\r\n[Verbindungen]\r\nq,q=10,a\xBA\r\n",
+            "Die Verbindung von \"q\" nach \"q\":\r\nDer Versatz 10 kann nicht gespeichert werden.\r\n"
             "Der Automat wurde nicht gespeichert."}),
     [](const ::testing::TestParamInfo<UnzulaessigFall>& info) { return std::string(info.param.name); });
 
