@@ -243,7 +243,7 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
             schreibeZeile(inhalt, eintrag.eingabe, eintrag.ausgabe);
     }
 
-    TIniDatei::ausInhalt(datei, inhalt).speichere();
+    TIniDatei::schreibeInhalt(datei, inhalt);
     return true;
 }
 

@@ -197,14 +197,15 @@ std::string TIniDatei::gibInhalt() const {
     return inhalt;
 }
 
-void TIniDatei::speichere() const {
-    const auto fehler = [this]() {
+void TIniDatei::speichere() const { schreibeInhalt(pfad, gibInhalt()); }
+
+void TIniDatei::schreibeInhalt(const std::string& pfad, std::string_view inhalt) {
+    const auto fehler = [&pfad]() {
         return EZantoFehler(
             formatiereMeldung("nach %s kann nicht geschrieben werden", pfadFuerMeldung(pfad)));
     };
     if (pfad.empty())
         throw fehler();
-    const std::string inhalt = gibInhalt();
     // The save file writes next to the target and replaces it only on commit; when anything
     // fails before that, the target keeps its old bytes.
     QSaveFile datei(pfadZuQString(pfad));

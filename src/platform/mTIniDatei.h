@@ -49,6 +49,8 @@ public:
     // ("nach <pfad> kann nicht geschrieben werden") when it cannot be written; the previous
     // file then stays as it was.
     void speichere() const;
+    // Writes bytes that already are a whole INI file (as gibInhalt gives them) the same way.
+    static void schreibeInhalt(const std::string& pfad, std::string_view inhalt);
 
     const std::string& gibPfad() const { return pfad; }
 
