@@ -12,10 +12,10 @@
 #include "diagram/mTBildPfad.h"
 #include "diagram/mTBildZustand.h"
 #include "platform/mEZantoFehler.h"
+#include "platform/mGanzSchreiben.h"
 #include "platform/mTMeldungen.h"
 #include "platform/mTextHilfen.h"
 
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -209,13 +209,9 @@ std::string fehlerBezeichner(const std::vector<std::string>& bezeichner) {
 
 // Writes the whole text or nothing: the file is replaced only after everything was written.
 void schreibeDatei(const std::string& datei, const std::string& inhalt) {
-    QSaveFile ziel(pfadZuQString(datei));
-    bool ok = ziel.open(QIODevice::WriteOnly);
-    ok = ok &&
-         ziel.write(inhalt.data(), static_cast<qint64>(inhalt.size())) == static_cast<qint64>(inhalt.size());
-    ok = ok && ziel.commit();
-    if (!ok) {
-        ziel.cancelWriting();
+    try {
+        schreibeDateiGanz(datei, inhalt);
+    } catch (const EZantoFehler&) {
         throw EZantoFehler(formatiereMeldung("Datei %s kann nicht erstellt werden", pfadFuerMeldung(datei)));
     }
 }

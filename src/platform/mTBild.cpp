@@ -1,10 +1,10 @@
 #include "platform/mTBild.h"
 
 #include "platform/mEZantoFehler.h"
+#include "platform/mGanzSchreiben.h"
 #include "platform/mTextHilfen.h"
 
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -62,19 +62,12 @@ const QImage& TBild::gibBild() {
 
 void TBild::speichereAlsBmp(const std::string& pfad) {
     zeichenflaeche.beende();
-    // The save file replaces the old file only once the new one is completely written.
-    QSaveFile datei(pfadZuQString(pfad));
-    bool geschrieben = datei.open(QIODevice::WriteOnly);
-    if (geschrieben) {
-        QImageWriter schreiber(&datei, "bmp");
-        geschrieben = schreiber.write(bild);
-    }
-    if (geschrieben) {
-        geschrieben = datei.commit();
-    } else {
-        datei.cancelWriting();
-    }
-    if (!geschrieben) {
+    try {
+        schreibeDateiGanz(pfad, [this](QIODevice& datei) {
+            QImageWriter schreiber(&datei, "bmp");
+            return schreiber.write(bild);
+        });
+    } catch (const EZantoFehler&) {
         throw EZantoFehler(formatiereMeldung("Datei %s kann nicht erstellt werden", pfadFuerMeldung(pfad)));
     }
 }

@@ -1,11 +1,11 @@
 #include "platform/mTIniDatei.h"
 
 #include "platform/mEZantoFehler.h"
+#include "platform/mGanzSchreiben.h"
 #include "platform/mTextHilfen.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -200,25 +200,11 @@ std::string TIniDatei::gibInhalt() const {
 void TIniDatei::speichere() const { schreibeInhalt(pfad, gibInhalt()); }
 
 void TIniDatei::schreibeInhalt(const std::string& pfad, std::string_view inhalt) {
-    const auto fehler = [&pfad]() {
-        return EZantoFehler(
+    try {
+        schreibeDateiGanz(pfad, inhalt);
+    } catch (const EZantoFehler&) {
+        // Whether the file could not be created or not be written: the INI file says one thing.
+        throw EZantoFehler(
             formatiereMeldung("nach %s kann nicht geschrieben werden", pfadFuerMeldung(pfad)));
-    };
-    if (pfad.empty())
-        throw fehler();
-    // The save file writes next to the target and replaces it only on commit; when anything
-    // fails before that, the target keeps its old bytes.
-    QSaveFile datei(pfadZuQString(pfad));
-    if (!datei.open(QIODevice::WriteOnly))
-        throw fehler();
-    // The buffer is flushed here and checked: commit() itself would flush it too, but a short
-    // write there (a full disk, a size limit) is not noticed and the cut-off file replaces the
-    // old one.
-    if (datei.write(inhalt.data(), qint64(inhalt.size())) != qint64(inhalt.size()) || !datei.flush() ||
-        datei.error() != QFileDevice::NoError) {
-        datei.cancelWriting();
-        throw fehler();
     }
-    if (!datei.commit())
-        throw fehler();
 }

@@ -3,6 +3,7 @@
 // would not compile.
 #include "test_export_hilfen.h"
 
+#include "mDateigroessenGrenze.h"
 #include "platform/mEZantoFehler.h"
 
 #include <QDir>
@@ -253,6 +254,36 @@ TEST_F(ExportTest, NichtSchreibbareDateiIstEinFehler) {
             EXPECT_TRUE(a.meldungen.meldungen.empty()) << a.meldungen.letzte();
         }
     EXPECT_TRUE(dateienImOrdner().empty());
+}
+
+// The disk runs full while the export is written (the text is small enough to wait in the
+// file's buffer until the end): the old file keeps every byte, the error is shown and no success.
+TEST_F(ExportTest, VollePlatteLaesstDieAlteDatei) {
+    for (int art : {0, 1}) {
+        SCOPED_TRACE(art);
+        const std::string ziel = pfad(art == 0 ? "mA.pas" : "mA.txt");
+        schreibeDatei(ziel, "alter Text\r\n");
+        ExportArbeitsplatz a;
+        a.baue(kleinerAutomat(TZantoEngine::typDEA, true, {}));
+        a.exportArt = art;
+        a.exportDatei = ziel;
+        a.namensAntworten = {"TA"};
+        a.meldungen.antworte(TMeldungen::Antwort::Ja);
+        {
+            TDateigroessenGrenze grenze(300);
+            ASSERT_TRUE(grenze.gesetzt);
+            try {
+                a.engine->exportiere();
+                ADD_FAILURE() << "exported beyond the size limit";
+            } catch (const EZantoFehler& f) {
+                EXPECT_EQ(std::string(f.what()), "Datei " + ziel + " kann nicht erstellt werden");
+            }
+        }
+        EXPECT_EQ(leseDatei(ziel), "alter Text\r\n");
+        for (const TMeldungenRecorder::Meldung& m : a.meldungen.meldungen)
+            EXPECT_NE(m.art, Art::Hinweis) << m.utf8();
+    }
+    EXPECT_EQ(dateienImOrdner(), (std::vector<std::string>{"mA.pas", "mA.txt"}));
 }
 
 // --- identifiers and literals --------------------------------------------------------------

@@ -1,5 +1,6 @@
 // The picture and its canvas: classic bounding-box and line semantics, text with a background,
 // pixel-exact erasing, resizing, change notices and the bitmap file.
+#include "mDateigroessenGrenze.h"
 #include "platform/mEZantoFehler.h"
 #include "platform/mTBild.h"
 #include "platform/mTextHilfen.h"
@@ -598,6 +599,31 @@ TEST_F(BmpTest, AWriteThatFailsHalfwayKeepsTheOldFile) {
     EXPECT_TRUE(geworfen);
     EXPECT_EQ(inhalt(datei), "old picture");
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{"bild.bmp"});
+}
+
+// A small picture waits in the file's buffer until the very end; the size limit strikes only
+// when that buffer is flushed, and the cut-off file must not replace the old one.
+TEST_F(BmpTest, ASmallPictureThatDoesNotFitKeepsTheOldFile) {
+    const std::string datei = pfad("bild.bmp");
+    {
+        std::ofstream alt(datei, std::ios::binary);
+        alt << "old picture";
+    }
+    TBild bild(30, 30);
+    {
+        TDateigroessenGrenze grenze(1000);
+        ASSERT_TRUE(grenze.gesetzt);
+        try {
+            bild.speichereAlsBmp(datei);
+            ADD_FAILURE() << "saved beyond the size limit";
+        } catch (const EZantoFehler& fehler) {
+            EXPECT_EQ(std::string(fehler.what()), "Datei " + datei + " kann nicht erstellt werden");
+        }
+    }
+    EXPECT_EQ(inhalt(datei), "old picture");
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"bild.bmp"});
+    bild.speichereAlsBmp(datei);
+    EXPECT_GT(inhalt(datei).size(), 1000u);
 }
 
 TEST_F(BmpTest, AnEmptyPictureCannotBeSavedAndTheOldFileStays) {
