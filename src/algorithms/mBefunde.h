@@ -1,0 +1,34 @@
+#pragma once
+
+#include "algorithms/mTAutomatenTabelle.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// What a check of an automaton finds.
+struct TBefund {
+    enum class Art {
+        KeinStartzustand,      // no start state: the automaton cannot run
+        Unerreichbar,          // the start state cannot reach `zustand`
+        FehlendeEingabe,       // `zustand` has no entry for `eingabe`
+        ToterEintrag,          // the entry `eintrag` of `zustand` never fires
+        KeinAkzeptierenErreichbar, // (EDEA) no accepting state can be reached from `zustand`
+    };
+    Art art = Art::KeinStartzustand;
+    std::size_t zustand = 0;
+    std::string eingabe;
+    std::size_t eintrag = 0;
+    // FehlendeEingabe: true when the input leads to the error state, false when the automaton stays.
+    bool fuehrtInFehlerZustand = false;
+
+    // The finding in German (Windows-1252), naming states and inputs of the table.
+    std::string gibText(const TAutomatenTabelle& tabelle) const;
+    // A short German name of the kind ("fehlende Eingabe").
+    std::string gibArtText() const;
+};
+
+// Every finding, in this order: no start state; unreachable states; per state in the table's
+// order, its missing inputs (in the alphabet's order) and its entries that never fire; states
+// that cannot reach acceptance (EDEA only).
+std::vector<TBefund> pruefeAutomat(const TAutomatenTabelle& tabelle);

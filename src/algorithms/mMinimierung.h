@@ -1,0 +1,16 @@
+#pragma once
+
+#include "algorithms/mTAutomatenTabelle.h"
+
+// The automaton with the fewest states that behaves like the given one: an EDEA accepts the
+// same words, a DEA gives the same outputs for every word. States the start cannot reach are
+// dropped; states that behave alike become one, named after its first member in the table's
+// order. The error state stays switched on when it was on and stands for every state that
+// behaves like it; only when the start state or an entry with an output leads into that class
+// does one member of it remain as a state of its own (without entries). An EDEA's result has
+// no outputs. The table must have a start state.
+//
+// Partition refinement after Valmari (blocks and markers in flat arrays), O(n k log n) for n
+// states and k inputs, starting from the blocks of equal acceptance (EDEA) or of equal outputs
+// per input (DEA).
+TAutomatenTabelle minimiere(const TAutomatenTabelle& tabelle);

@@ -1,0 +1,37 @@
+#include "algorithms/mTLaufAutomat.h"
+
+#include "automaton/mTDEA.h"
+#include "automaton/mTZustand.h"
+
+TLaufAutomat::TLaufAutomat(const TAutomatenTabelle& tabelle) {
+    zustaende.reserve(tabelle.gibAnzahl());
+    for (const std::string& name : tabelle.namen)
+        zustaende.push_back(std::make_unique<TZustand>(name));
+    for (std::size_t i = 0; i < zustaende.size(); ++i) {
+        zustaende[i]->SetzeIstAkzeptiert(tabelle.akzeptiert[i]);
+        indexVon.emplace(zustaende[i].get(), i);
+    }
+    for (const TTabellenEintrag& eintrag : tabelle.eintraege)
+        zustaende[eintrag.von]->FuegeEingabeHinzu(eintrag.eingabe, zustaende[eintrag.nach].get(), eintrag.ausgabe);
+    automat = std::make_unique<TDEA>(zustaende.at(tabelle.start.value()).get());
+    if (tabelle.fehlerZustand) {
+        fehlerZustand = std::make_unique<TZustand>(fehlerZustandsName);
+        automat->setzeFehlerZustand(fehlerZustand.get());
+    }
+}
+
+TLaufAutomat::~TLaufAutomat() = default;
+
+TLaufErgebnis TLaufAutomat::lauf(const std::vector<std::string>& symbole) {
+    TLaufErgebnis ergebnis;
+    automat->setzeZurueck();
+    ergebnis.ausgaben.reserve(symbole.size());
+    for (const std::string& symbol : symbole)
+        ergebnis.ausgaben.push_back(automat->verarbeiteEingabe(symbol));
+    const TZustand* ende = automat->gibAktuellenZustand();
+    ergebnis.akzeptiert = automat->istInAkzeptiertemZustand();
+    ergebnis.endzustandsName = ende->gibName();
+    const auto stelle = indexVon.find(ende);
+    ergebnis.endzustand = stelle == indexVon.end() ? zustaende.size() : stelle->second;
+    return ergebnis;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Cuts a word into the symbols the running panel feeds one by one: each symbol is the text up
+// to the first blank (or the whole rest); after the symbol and that blank, leading characters
+// of code 32 or less are dropped. A word that begins with a blank starts with an empty symbol;
+// the empty word has no symbols. Texts are Windows-1252 bytes.
+std::vector<std::string> zerlegeWort(const std::string& wort);

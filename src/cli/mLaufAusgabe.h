@@ -1,0 +1,24 @@
+#pragma once
+
+#include "algorithms/mTLaufAutomat.h"
+#include "cli/mAusgabeFormate.h"
+
+#include <QJsonObject>
+
+#include <string>
+#include <vector>
+
+// One run as the command-line tool shows it; texts of the model are Windows-1252.
+QJsonObject laufAlsJson(const std::string& wort, const std::vector<std::string>& symbole,
+                        const TLaufErgebnis& ergebnis);
+// Wort, Ausgaben, Endzustand, akzeptiert.
+TTextZeile laufAlsZeile(const std::string& wort, const TLaufErgebnis& ergebnis);
+TTextZeile gibLaufKopf();
+
+// A word typed on the command line (or read from a list) in Windows-1252. Throws
+// EKommandozeilenFehler when it has a character the code page lacks.
+std::string wortAusArgument(const QString& wort);
+// The lines of a word list (UTF-8, or Windows-1252 when it is not valid UTF-8): one word per
+// line, an empty line is the empty word, a line break at the end ends the last line only.
+// Throws EKommandozeilenFehler naming the file when it cannot be read.
+std::vector<std::string> leseWortliste(const std::string& datei);

@@ -1,0 +1,81 @@
+#include "cli/mTBefehlRun.h"
+
+#include "algorithms/mTLaufAutomat.h"
+#include "algorithms/mWortZerlegung.h"
+#include "cli/mAusgabeFormate.h"
+#include "cli/mEKommandozeilenFehler.h"
+#include "cli/mLaufAusgabe.h"
+#include "cli/mTGeladenerAutomat.h"
+#include "cli/mTKonsole.h"
+#include "cli/mTMeldungenKonsole.h"
+#include "platform/mTextHilfen.h"
+
+#include <QCommandLineParser>
+#include <QJsonArray>
+
+QString TBefehlRun::gibName() const {
+    return QStringLiteral("run");
+}
+
+QString TBefehlRun::gibBeschreibung() const {
+    return QStringLiteral("Lässt Wörter durch einen Automaten laufen: Ausgaben, Endzustand, akzeptiert.");
+}
+
+void TBefehlRun::richteEin(QCommandLineParser& parser) {
+    parser.addOption(QCommandLineOption(QStringLiteral("words"),
+                                        QStringLiteral("Liest weitere Wörter aus einer Textdatei, eines je Zeile."),
+                                        QStringLiteral("datei")));
+    parser.addOption(gibFormatOption());
+    parser.addPositionalArgument(QStringLiteral("datei"), QStringLiteral("Die Automatendatei (.ea)."));
+    parser.addPositionalArgument(QStringLiteral("wort"),
+                                 QStringLiteral("Ein Wort; Symbole durch Leerzeichen getrennt, wie im Feld "
+                                                "„Eingabewort“."),
+                                 QStringLiteral("[WORT...]"));
+}
+
+int TBefehlRun::fuehreAus(const QCommandLineParser& parser, TKonsole& konsole) {
+    const TAusgabeFormat format = leseFormat(parser);
+    const QStringList argumente = parser.positionalArguments();
+    if (argumente.isEmpty())
+        throw EKommandozeilenFehler("Keine Automatendatei angegeben. Aufruf: zanto-cli run DATEI [WORT...] "
+                                    "[--words LISTE]");
+
+    std::vector<std::string> woerter;
+    for (qsizetype i = 1; i < argumente.size(); ++i)
+        woerter.push_back(wortAusArgument(argumente.at(i)));
+    if (parser.isSet(QStringLiteral("words"))) {
+        const std::vector<std::string> liste = leseWortliste(qStringZuPfad(parser.value(QStringLiteral("words"))));
+        woerter.insert(woerter.end(), liste.begin(), liste.end());
+    }
+    if (woerter.empty())
+        throw EKommandozeilenFehler("Keine Wörter angegeben: Wörter nach der Datei oder --words LISTE.");
+
+    TMeldungenKonsole meldungen(&konsole);
+    TGeladenerAutomat automat(qStringZuPfad(argumente.first()), &meldungen);
+    automat.lade();
+    automat.pruefeLauffaehig();
+
+    TLaufAutomat lauf(automat.gibTabelle());
+    QJsonArray json;
+    std::vector<TTextZeile> zeilen;
+    for (const std::string& wort : woerter) {
+        const std::vector<std::string> symbole = zerlegeWort(wort);
+        const TLaufErgebnis ergebnis = lauf.lauf(symbole);
+        if (format == TAusgabeFormat::Json)
+            json.append(laufAlsJson(wort, symbole, ergebnis));
+        else
+            zeilen.push_back(laufAlsZeile(wort, ergebnis));
+    }
+    switch (format) {
+    case TAusgabeFormat::Json:
+        konsole.schreibe(alsJson(QJsonDocument(json)));
+        break;
+    case TAusgabeFormat::Csv:
+        konsole.schreibe(alsCsv(gibLaufKopf(), zeilen));
+        break;
+    case TAusgabeFormat::Text:
+        konsole.schreibe(alsTextTabelle(gibLaufKopf(), zeilen));
+        break;
+    }
+    return 0;
+}

@@ -1,0 +1,101 @@
+// zanto-cli run: the same answers as stepping by hand in the window.
+#include "cliHilfen.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+QStringList texte(const QJsonValue& wert) {
+    QStringList liste;
+    for (const QJsonValue& v : wert.toArray())
+        liste << v.toString();
+    return liste;
+}
+
+TEST(CliRun, JsonGibtJeWortSymboleAusgabenEndzustandUndAkzeptanz) {
+    TCliOrdner ordner;
+    const QString datei = ordner.schreibe("dea.ea", deaMitFehlerzustand);
+    struct Fall {
+        QString wort;
+        QStringList symbole;
+        QStringList ausgaben;
+        QString zustand;
+        bool akzeptiert;
+    };
+    const Fall faelle[] = {
+        {"a a", {"a", "a"}, {"x", "y"}, "q1", true},
+        {"b", {"b"}, {""}, "q1", true},
+        {"", {}, {}, "q0", false},
+        // No entry: the error state, and it stays there.
+        {"c a", {"c", "a"}, {"", ""}, "F", false},
+        // Cut like the symbol step: a blank at the start gives an empty symbol, blanks after a
+        // symbol's blank are dropped, a symbol may have several characters.
+        {" a", {"", "a"}, {"", ""}, "F", false},
+        {"a  \ta", {"a", "a"}, {"x", "y"}, "q1", true},
+        {"ab", {"ab"}, {""}, "F", false},
+    };
+    QStringList argumente{"run", datei, "--format", "json"};
+    for (const Fall& fall : faelle)
+        argumente << fall.wort;
+    const TCliErgebnis e = starteCli(argumente);
+    ASSERT_EQ(e.code, 0) << e.fehler.toStdString();
+    const QJsonArray laeufe = e.json().array();
+    ASSERT_EQ(laeufe.size(), qsizetype(std::size(faelle)));
+    for (qsizetype i = 0; i < laeufe.size(); ++i) {
+        const Fall& fall = faelle[i];
+        const QJsonObject lauf = laeufe.at(i).toObject();
+        EXPECT_EQ(lauf.value("word").toString(), fall.wort);
+        EXPECT_EQ(texte(lauf.value("symbols")), fall.symbole) << fall.wort.toStdString();
+        EXPECT_EQ(texte(lauf.value("outputs")), fall.ausgaben) << fall.wort.toStdString();
+        EXPECT_EQ(lauf.value("state").toString(), fall.zustand) << fall.wort.toStdString();
+        EXPECT_EQ(lauf.value("accepted").toBool(), fall.akzeptiert) << fall.wort.toStdString();
+    }
+}
+
+TEST(CliRun, OhneFehlerzustandBleibtDerAutomatUndDieErsteVerbindungGewinnt) {
+    // Older layout (an EDEA): q0 -a-> q1 first, then q0 -a-> q2; no error state.
+    TCliOrdner ordner;
+    const QString datei = ordner.schreibe("alt.ea", "[Zust\xE4nde]\r\nq0=60,80\r\nq1,1=200,80\r\nq2=300,80\r\n"
+                                                    "[Verbindungen]\r\nq0,q1=0,a\xBA\r\nq0,q2=0,a\xBA"
+                                                    "b\xBA\r\n[Variablen]\r\nStartzustand=q0\r\n");
+    const TCliErgebnis e = starteCli({"run", datei, "--format", "json", "a", "b", "z"});
+    ASSERT_EQ(e.code, 0) << e.fehler.toStdString();
+    const QJsonArray l = e.json().array();
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l.at(0).toObject().value("state").toString(), "q1");
+    EXPECT_TRUE(l.at(0).toObject().value("accepted").toBool());
+    EXPECT_EQ(l.at(1).toObject().value("state").toString(), "q2");
+    EXPECT_EQ(l.at(2).toObject().value("state").toString(), "q0");
+}
+
+TEST(CliRun, WortlisteUndTextUndCsv) {
+    TCliOrdner ordner;
+    const QString datei = ordner.schreibe("dea.ea", deaMitFehlerzustand);
+    // UTF-8 with BOM and CR LF; an empty line is the empty word; ä is no input of the automaton.
+    const QString liste = ordner.schreibe("woerter.txt", "\xEF\xBB\xBF" "a a\r\n\r\n\xC3\xA4\r\n");
+
+    const TCliErgebnis json = starteCli({"run", datei, "--words", liste, "--format", "json"});
+    ASSERT_EQ(json.code, 0) << json.fehler.toStdString();
+    const QJsonArray l = json.json().array();
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l.at(1).toObject().value("word").toString(), "");
+    EXPECT_EQ(l.at(2).toObject().value("word").toString(), QStringLiteral("ä"));
+    EXPECT_EQ(l.at(2).toObject().value("state").toString(), "F");
+
+    const TCliErgebnis csv = starteCli({"run", datei, "b a", "--format", "csv"});
+    ASSERT_EQ(csv.code, 0);
+    EXPECT_EQ(csv.ausgabe, QStringLiteral("Wort;Ausgaben;Endzustand;akzeptiert\r\nb a; y;q1;ja\r\n"));
+
+    const TCliErgebnis text = starteCli({"run", datei, "a a", "c"});
+    ASSERT_EQ(text.code, 0);
+    const QStringList zeilen = text.ausgabe.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 4) << text.ausgabe.toStdString();
+    // Aligned columns: every column starts at the same place in every line.
+    const qsizetype spalte = zeilen[0].indexOf(QStringLiteral("Endzustand"));
+    EXPECT_EQ(zeilen[2].mid(spalte, 2), QStringLiteral("q1"));
+    EXPECT_EQ(zeilen[3].mid(spalte, 1), QStringLiteral("F"));
+    EXPECT_EQ(zeilen[2].mid(zeilen[0].indexOf(QStringLiteral("Ausgaben")), 3), QStringLiteral("x y"));
+}
+
+} // namespace
