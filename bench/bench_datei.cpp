@@ -3,7 +3,7 @@
 // cost no more than about three of them) and writing the same bytes with a plain
 // std::ofstream (speichere should cost no more than about five of those).
 #include "diagram/mTZantoEngine.h"
-#include "files/mTOptionenSpeicher.h"
+#include "platform/mTOptionenSpeicher.h"
 #include "platform/mTBild.h"
 #include "platform/mTMeldungen.h"
 

@@ -7,7 +7,7 @@
 #include "diagram/mTBildPfad.h"
 #include "diagram/mTBildZustand.h"
 #include "diagram/mTZantoEngine.h"
-#include "files/mTOptionenSpeicher.h"
+#include "platform/mTOptionenSpeicher.h"
 #include "platform/mTBild.h"
 #include "platform/mTMeldungen.h"
 #include "platform/mTextHilfen.h"

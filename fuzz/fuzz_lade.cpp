@@ -3,7 +3,7 @@
 // reads and can be saved again must come back unchanged: saved, read and saved once more, the
 // bytes are the same.
 #include "diagram/mTZantoEngine.h"
-#include "files/mTOptionenSpeicher.h"
+#include "platform/mTOptionenSpeicher.h"
 #include "platform/mEZantoFehler.h"
 #include "platform/mTBild.h"
 #include "platform/mTMeldungen.h"

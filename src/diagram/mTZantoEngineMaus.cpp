@@ -5,7 +5,7 @@
 #include "automaton/mTZustand.h"
 #include "diagram/mTBildPfad.h"
 #include "diagram/mTBildZustand.h"
-#include "files/mDateiTexte.h"
+#include "platform/mDateiTexte.h"
 #include "platform/mTextHilfen.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "containers/mTAVLSuchBaum.h"
 #include "diagram/mTBildPfad.h"
 #include "diagram/mTBildZustand.h"
-#include "files/mDateiTexte.h"
+#include "platform/mDateiTexte.h"
 #include "platform/mEZantoFehler.h"
 #include "platform/mTIniDatei.h"
 #include "platform/mTMeldungen.h"

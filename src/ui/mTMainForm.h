@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/mTOptionenSpeicher.h"
+#include "platform/mTOptionenSpeicher.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 // The editing commands: their warnings and hints, and what each does to the document.
 #include "test_engine_hilfen.h"
 
-#include "files/mDateiTexte.h"
+#include "platform/mDateiTexte.h"
 #include "platform/mTextHilfen.h"
 
 #include <functional>

@@ -6,7 +6,7 @@
 #include "diagram/mTBildPfad.h"
 #include "diagram/mTBildZustand.h"
 #include "diagram/mTZantoEngine.h"
-#include "files/mTOptionenSpeicher.h"
+#include "platform/mTOptionenSpeicher.h"
 #include "mTMeldungenRecorder.h"
 #include "platform/mTBild.h"
 

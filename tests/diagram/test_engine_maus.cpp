@@ -2,7 +2,7 @@
 // in the three redraw modes.
 #include "test_engine_hilfen.h"
 
-#include "files/mDateiTexte.h"
+#include "platform/mDateiTexte.h"
 #include "platform/mTextHilfen.h"
 
 namespace {

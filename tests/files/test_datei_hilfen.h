@@ -6,7 +6,7 @@
 
 #include "diagram/mTZantoEngine.h"
 #include "diagram/mThilfstypen.h"
-#include "files/mTOptionenSpeicher.h"
+#include "platform/mTOptionenSpeicher.h"
 #include "mTMeldungenRecorder.h"
 #include "platform/mTBild.h"
 

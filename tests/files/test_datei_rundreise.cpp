@@ -3,7 +3,7 @@
 #include "test_datei_hilfen.h"
 
 #include "diagram/mTBildZustand.h"
-#include "files/mDateiTexte.h"
+#include "platform/mDateiTexte.h"
 #include "platform/mEZantoFehler.h"
 #include "platform/mTextHilfen.h"
 

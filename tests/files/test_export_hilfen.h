@@ -7,7 +7,7 @@
 #include "automaton/mTZustand.h"
 #include "diagram/mTBildZustand.h"
 #include "diagram/mTZantoEngine.h"
-#include "files/mTOptionenSpeicher.h"
+#include "platform/mTOptionenSpeicher.h"
 #include "mTMeldungenRecorder.h"
 #include "platform/mTBild.h"
 #include "platform/mTextHilfen.h"

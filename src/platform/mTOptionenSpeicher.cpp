@@ -1,4 +1,4 @@
-#include "files/mTOptionenSpeicher.h"
+#include "platform/mTOptionenSpeicher.h"
 
 #include "platform/mTIniDatei.h"
 #include "platform/mTextHilfen.h"

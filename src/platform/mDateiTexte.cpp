@@ -1,4 +1,4 @@
-#include "files/mDateiTexte.h"
+#include "platform/mDateiTexte.h"
 
 #include "platform/mTextHilfen.h"
 

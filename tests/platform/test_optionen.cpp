@@ -1,5 +1,5 @@
 // The options store: reading config.ini, writing it from scratch, and both failures.
-#include "files/mTOptionenSpeicher.h"
+#include "platform/mTOptionenSpeicher.h"
 #include "platform/mEZantoFehler.h"
 #include "platform/mTextHilfen.h"
 
