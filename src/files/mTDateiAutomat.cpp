@@ -1,7 +1,7 @@
 #include "files/mTDateiAutomat.h"
 
 #include "diagram/mTZantoEngine.h"
-#include "files/mTOptionenSpeicher.h"
+#include "platform/mTOptionenSpeicher.h"
 #include "platform/mTBild.h"
 
 namespace {
