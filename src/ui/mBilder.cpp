@@ -1,10 +1,7 @@
 #include "ui/mBilder.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
-
-#include <cmath>
 
 namespace {
 
@@ -117,67 +114,6 @@ void maleVertikal(QPainter& maler, int groesse) {
     zeichneFenster(maler, QRectF(8.5, 0.5, 7, 15));
 }
 
-void malePfeilspitze(QPainter& maler, QPointF spitze, QPointF richtung, qreal laenge) {
-    const QPointF quer(-richtung.y(), richtung.x());
-    const QPointF basis = spitze - richtung * laenge;
-    maler.drawPolygon(QPolygonF({spitze, basis + quer * laenge * 0.5, basis - quer * laenge * 0.5}));
-}
-
-// A transition as an arc from the top of one state to the top of the next, with its
-// arrow head ending on the second circle.
-void maleUebergang(QPainter& maler, QPointF von, QPointF nach, qreal radius, qreal hoehe, qreal linie,
-                   qreal spitze) {
-    const QColor tinte(0x20, 0x20, 0x20);
-    const QPointF anfang = von + QPointF(radius * 0.34, -radius * 0.94);
-    const QPointF ende = nach + QPointF(-radius * 0.34, -radius * 0.94);
-    const QPointF kontrolle((von.x() + nach.x()) / 2, anfang.y() - hoehe);
-    QPointF richtung = ende - kontrolle;
-    richtung /= std::sqrt(QPointF::dotProduct(richtung, richtung));
-    QPainterPath bogen;
-    bogen.moveTo(anfang);
-    bogen.quadTo(kontrolle, ende - richtung * spitze * 0.8);
-    maler.setPen(QPen(tinte, linie, Qt::SolidLine, Qt::FlatCap));
-    maler.setBrush(Qt::NoBrush);
-    maler.drawPath(bogen);
-    maler.setPen(Qt::NoPen);
-    maler.setBrush(tinte);
-    malePfeilspitze(maler, ende, richtung, spitze);
-}
-
-// 32 pixels and more: a pale tile with two states joined by a transition, the right one accepting
-// (inner circle). At 16 pixels the tile and the inner circle give way to thicker lines.
-void maleProgramm(QPainter& maler, int groesse) {
-    const QColor tinte(0x20, 0x20, 0x20);
-    const QColor akzeptiert(0xff, 0xe0, 0x70);
-    if (groesse < 24) {
-        skaliereAuf16(maler, groesse);
-        const QPointF links(3.8, 11.8), rechts(12.2, 11.8);
-        const qreal radius = 3.2;
-        maleUebergang(maler, links, rechts, radius, 4.5, 1.3, 3.6);
-        maler.setPen(QPen(tinte, 1.3));
-        maler.setBrush(Qt::white);
-        maler.drawEllipse(links, radius, radius);
-        maler.setBrush(akzeptiert);
-        maler.drawEllipse(rechts, radius, radius);
-        return;
-    }
-    maler.scale(groesse / 32.0, groesse / 32.0);
-    maler.setPen(stift(umriss, 1.0));
-    maler.setBrush(QColor(0xe3, 0xee, 0xf9));
-    maler.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 5, 5);
-    const QPointF links(8.5, 22), rechts(23.5, 22);
-    const qreal radius = 5.5;
-    maleUebergang(maler, links, rechts, radius, 8, 1.6, 5);
-    maler.setPen(QPen(tinte, 1.6));
-    maler.setBrush(Qt::white);
-    maler.drawEllipse(links, radius, radius);
-    maler.setBrush(akzeptiert);
-    maler.drawEllipse(rechts, radius, radius);
-    maler.setPen(QPen(tinte, 1.2));
-    maler.setBrush(Qt::NoBrush);
-    maler.drawEllipse(rechts, radius - 2.4, radius - 2.4);
-}
-
 void maleOk(QPainter& maler, int groesse) {
     skaliereAuf16(maler, groesse);
     QPen p(QColor(0x2e, 0x8b, 0x2e), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -213,8 +149,12 @@ QIcon symbolHorizontal() {
 QIcon symbolVertikal() {
     return baueSymbol(maleVertikal);
 }
+// The program's icon as installed for the desktop, drawn for each size from 16 to 256 pixels.
 QIcon programmSymbol() {
-    return baueSymbol(maleProgramm);
+    QIcon symbol;
+    for (int groesse : {16, 22, 24, 32, 48, 64, 128, 256})
+        symbol.addFile(QStringLiteral(":/icons/%1/org.example.zanto.png").arg(groesse), QSize(groesse, groesse));
+    return symbol;
 }
 QIcon symbolOk() {
     return baueSymbol(maleOk);

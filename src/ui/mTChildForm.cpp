@@ -1,6 +1,7 @@
 #include "ui/mTChildForm.h"
 
 #include "diagram/mTZantoEngine.h"
+#include "platform/mProgrammOrte.h"
 #include "platform/mTBild.h"
 #include "platform/mTMeldungen.h"
 #include "platform/mTextHilfen.h"
@@ -237,7 +238,8 @@ int TChildForm::frageExportart(std::string& datei) {
     }
     datei = waehleDatei(dlgExport);
     if (art == 1 && !datei.empty())
-        kopiereAutomatenUnits(hauptfenster->gibProgrammverzeichnis(), gibVerzeichnis(datei));
+        kopiereAutomatenUnits(gibPascalUnitVerzeichnis(hauptfenster->gibProgrammverzeichnis()),
+                              gibVerzeichnis(datei));
     return art;
 }
 

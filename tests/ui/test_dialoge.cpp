@@ -171,6 +171,7 @@ private slots:
     void meldungOhneElternfenster();
     void bilder_data();
     void bilder();
+    void programmSymbolIstDasInstallierte();
     void bilderSindVerschieden();
 };
 
@@ -964,6 +965,16 @@ void TestDialoge::bilder() {
         QVERIFY2(gedeckt >= groesse * groesse / 10,
                  qPrintable(QString("%1 px: too little drawn").arg(groesse)));
         QVERIFY2(farben.size() >= 2, qPrintable(QString("%1 px: one flat colour").arg(groesse)));
+    }
+}
+
+// The window icon is the icon installed for the desktop, at every size that is installed.
+void TestDialoge::programmSymbolIstDasInstallierte() {
+    for (int groesse : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QImage installiert(QStringLiteral(ZANTO_SOURCE_DIR "/data/icons/hicolor/%1x%1/org.example.zanto.png")
+                                     .arg(groesse));
+        QVERIFY2(!installiert.isNull(), qPrintable(QString("%1 px: no installed icon").arg(groesse)));
+        QCOMPARE(bildVon(programmSymbol(), groesse), installiert.convertToFormat(QImage::Format_ARGB32));
     }
 }
 
