@@ -149,8 +149,15 @@ QIcon symbolHorizontal() {
 QIcon symbolVertikal() {
     return baueSymbol(maleVertikal);
 }
+// The resources are compiled into the static UI library; its users need not know to load them.
+static void ladeRessourcen() {
+    Q_INIT_RESOURCE(zanto);
+}
+
 // The program's icon as installed for the desktop, drawn for each size from 16 to 256 pixels.
 QIcon programmSymbol() {
+    static const bool geladen = (ladeRessourcen(), true);
+    Q_UNUSED(geladen);
     QIcon symbol;
     for (int groesse : {16, 22, 24, 32, 48, 64, 128, 256})
         symbol.addFile(QStringLiteral(":/icons/%1/org.example.zanto.png").arg(groesse), QSize(groesse, groesse));

@@ -974,7 +974,9 @@ void TestDialoge::programmSymbolIstDasInstallierte() {
         const QImage installiert(QStringLiteral(ZANTO_SOURCE_DIR "/data/icons/hicolor/%1x%1/org.example.zanto.png")
                                      .arg(groesse));
         QVERIFY2(!installiert.isNull(), qPrintable(QString("%1 px: no installed icon").arg(groesse)));
-        QCOMPARE(bildVon(programmSymbol(), groesse), installiert.convertToFormat(QImage::Format_ARGB32));
+        // A pixmap keeps its alpha premultiplied: compare both after the same conversion.
+        QCOMPARE(bildVon(programmSymbol(), groesse),
+                 installiert.convertToFormat(QImage::Format_ARGB32_Premultiplied).convertToFormat(QImage::Format_ARGB32));
     }
 }
 
