@@ -12,6 +12,7 @@
 class TBildPfad;
 class TBildZustand;
 class TDEA;
+class TIniDatei;
 class TMeldungen;
 class TOptionenSpeicher;
 class TZustand;
@@ -137,6 +138,10 @@ public:
     int gibRadius() const { return radius; }
 
 private:
+    // Reads the older layout from a file already read by `lade`.
+    bool leseAltesFormat(const std::string& datei, const TIniDatei& ini);
+    // Warns that the file holds a text longer than the editor accepts; false.
+    bool meldeZuLang(const std::string& datei);
     // Destroys every drawn state, its TZustand, every connection, the runner and the waiting state.
     void zerstoereDokument();
     void verbindeMaus(TBild* ziel);

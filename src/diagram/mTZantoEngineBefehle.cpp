@@ -46,7 +46,7 @@ void TZantoEngine::erstelleZustand(const std::string& name) {
     delete wartenderZustand;
     wartenderZustand = new TZustand(name);
 
-    weiseHin(w1252("Ein neuer Zustand mit dem Namen: ") + name + w1252(" wurde erstellt.") + "\r\n" +
+    weiseHin(w1252("Ein neuer Zustand mit dem Namen: ") + fuerMeldung(name) + w1252(" wurde erstellt.") + "\r\n" +
              w1252("Bitte klicken sie nun an die Stelle wo er erscheinen soll."));
 }
 

@@ -86,6 +86,36 @@ TIniDatei leseIniDatei(const std::string& datei) {
     return TIniDatei::ausInhalt(datei, std::string_view(inhalt.constData(), std::size_t(inhalt.size())));
 }
 
+// Whether the file holds any section of either layout; anything else (a text file, random
+// bytes) is not an automaton, however it would read.
+bool istAutomatendatei(const TIniDatei& ini) {
+    for (const std::string& sektion :
+         {sektionVersion, sektionMain, sektionZustaende, sektionVerbindungen, sektionVariablen})
+        if (ini.hatSektion(sektion))
+            return true;
+    return false;
+}
+
+// A name, input or output longer than the editor accepts.
+bool istZuLang(const std::string& text) {
+    return text.size() > maxTextLaenge;
+}
+
+// Whether an input of an older-layout connection value (the text after its first ",": every
+// input followed by the separator, text after the last one ignored) is too long.
+bool hatZuLangeEingabe(const std::string& eingaben) {
+    if (eingaben.size() <= maxTextLaenge)
+        return false;
+    std::size_t anfang = 0;
+    for (std::size_t p = eingaben.find(trenner); p != std::string::npos; p = eingaben.find(trenner, anfang)) {
+        if (p - anfang > maxTextLaenge)
+            return true;
+        anfang = p + 1;
+    }
+    // Without any separator the one input is the empty text before it.
+    return false;
+}
+
 // A throw-away object that carries only a name, to look a drawn state up in the name tree.
 class TNamensSonde final : public TSortierbaresObject {
 public:
@@ -151,7 +181,7 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
             const std::string& name = bz->gibZustand()->gibName();
             const std::string grund = pruefeZustandsname(name);
             if (!grund.empty())
-                unzulaessig = "Der Zustand \"" + name + "\":\r\n" + grund;
+                unzulaessig = "Der Zustand \"" + fuerMeldung(name) + "\":\r\n" + grund;
         }
         zustaende.vor();
     }
@@ -169,8 +199,8 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
                 grund = pruefeAusgabe(eintrag.ausgabe);
         }
         if (!grund.empty())
-            unzulaessig = "Die Verbindung von \"" + pfad->gibVon()->gibZustand()->gibName() + "\" nach \"" +
-                          pfad->gibNach()->gibZustand()->gibName() + "\":\r\n" + grund;
+            unzulaessig = "Die Verbindung von \"" + fuerMeldung(pfad->gibVon()->gibZustand()->gibName()) +
+                          "\" nach \"" + fuerMeldung(pfad->gibNach()->gibZustand()->gibName()) + "\":\r\n" + grund;
         verbindungen.vor();
     }
     if (!unzulaessig.empty()) {
@@ -254,12 +284,17 @@ bool TZantoEngine::lade(const std::string& datei) {
         meldungen->warnung(w1252("Die ausgewählte Datei exisitiert nicht!"));
         return false;
     }
+    // The file is opened and read once; both layouts are read from these bytes.
     const TIniDatei ini = leseIniDatei(datei);
+    if (!istAutomatendatei(ini)) {
+        meldungen->warnung(formatiereMeldung(w1252("Die Datei %s enthält keinen Automaten."), pfadFuerMeldung(datei)));
+        return false;
+    }
 
     leereDokument();
 
     if (ini.leseString(sektionVersion, "Version", "1") == "1")
-        return ladeAltesFormat(datei);
+        return leseAltesFormat(datei, ini);
 
     const std::string typText = ini.leseString(sektionMain, "typ", "");
     if (typText.empty())
@@ -280,6 +315,8 @@ bool TZantoEngine::lade(const std::string& datei) {
         const int y = strZuInt(nachErstem(wert, ','));
         if (!istKoordinate(x) || !istKoordinate(y))
             return false;
+        if (istZuLang(nachErstem(schluessel, ',')))
+            return meldeZuLang(datei);
         auto zustand = std::make_unique<TZustand>(nachErstem(schluessel, ','));
         auto* bz = new TBildZustand(x, y, zustand.get(), &bild->gibZeichenflaeche(), radius);
         zustand.release(); // the drawn state's TZustand belongs to the engine from here on
@@ -308,6 +345,9 @@ bool TZantoEngine::lade(const std::string& datei) {
         const std::vector<TIniDatei::Eintrag> eintraege = ini.leseSektion(sektion);
         if (eintraege.empty())
             continue;
+        for (const TIniDatei::Eintrag& eintrag : eintraege)
+            if (istZuLang(eintrag.first) || istZuLang(eintrag.second))
+                return meldeZuLang(datei);
         const int versatz = strZuInt(sektion.substr(0, 1));
 
         auto* pfad = new TBildPfad(von, nach, eintraege.front().first, eintraege.front().second, bild);
@@ -332,8 +372,18 @@ bool TZantoEngine::lade(const std::string& datei) {
 }
 
 bool TZantoEngine::ladeAltesFormat(const std::string& datei) {
-    const TIniDatei ini = leseIniDatei(datei);
+    return leseAltesFormat(datei, leseIniDatei(datei));
+}
 
+bool TZantoEngine::meldeZuLang(const std::string& datei) {
+    meldungen->warnung(formatiereMeldung(
+        w1252("Die Datei %s enthält einen Zustandsnamen, eine Eingabe oder eine Ausgabe mit mehr als "
+              "10000 Zeichen und kann nicht geöffnet werden."),
+        pfadFuerMeldung(datei)));
+    return false;
+}
+
+bool TZantoEngine::leseAltesFormat(const std::string& datei, const TIniDatei& ini) {
     leereDokument();
     typ = typEDEA;
 
@@ -349,6 +399,8 @@ bool TZantoEngine::ladeAltesFormat(const std::string& datei) {
         if (!istKoordinate(x) || !istKoordinate(y))
             return false;
         const bool mitFlag = enthaelt(schluessel, ',');
+        if (istZuLang(mitFlag ? vorErstem(schluessel, ',') : schluessel))
+            return meldeZuLang(datei);
         auto zustand = std::make_unique<TZustand>(mitFlag ? vorErstem(schluessel, ',') : schluessel);
         auto* bz = new TBildZustand(x, y, zustand.get(), &bild->gibZeichenflaeche(), radius);
         zustand.release(); // the drawn state's TZustand belongs to the engine from here on
@@ -366,6 +418,8 @@ bool TZantoEngine::ladeAltesFormat(const std::string& datei) {
         std::string rest = nachErstem(wert, ',');
         if (von == nullptr || nach == nullptr || rest.empty())
             return false;
+        if (hatZuLangeEingabe(rest))
+            return meldeZuLang(datei);
         const int versatz = strZuInt(vorErstem(wert, ','));
 
         // Every input is followed by a separator; text after the last one is ignored.

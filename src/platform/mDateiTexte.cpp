@@ -22,6 +22,8 @@ bool hatZeilenumbruch(const std::string& text) {
 std::string pruefeZustandsname(const std::string& name) {
     if (name.empty())
         return w1252("Der Name eines Zustands darf nicht leer sein.");
+    if (name.size() > maxTextLaenge)
+        return w1252("Der Name darf nicht länger als 10000 Zeichen sein.");
     if (hatZeilenumbruch(name))
         return w1252("Der Name darf keinen Zeilenumbruch enthalten.");
     // '\xBA' is the separator "º" between source and target in a connection's section name.
@@ -33,6 +35,8 @@ std::string pruefeZustandsname(const std::string& name) {
 }
 
 std::string pruefeEingabe(const std::string& eingabe) {
+    if (eingabe.size() > maxTextLaenge)
+        return w1252("Die Eingabe darf nicht länger als 10000 Zeichen sein.");
     if (hatZeilenumbruch(eingabe))
         return w1252("Die Eingabe darf keinen Zeilenumbruch enthalten.");
     if (eingabe.find('=') != std::string::npos)
@@ -45,6 +49,8 @@ std::string pruefeEingabe(const std::string& eingabe) {
 }
 
 std::string pruefeAusgabe(const std::string& ausgabe) {
+    if (ausgabe.size() > maxTextLaenge)
+        return w1252("Die Ausgabe darf nicht länger als 10000 Zeichen sein.");
     if (hatZeilenumbruch(ausgabe))
         return w1252("Die Ausgabe darf keinen Zeilenumbruch enthalten.");
     if (hatRandLeerzeichen(ausgabe))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // What an .ea file can carry. State names and label inputs become INI keys and section names,
@@ -18,6 +19,10 @@
 //               header once a ']' follows on the line); no blank at either end. The empty
 //               input can be stored; the connection dialog treats it as cancelled.
 //   output:     no CR or LF; no blank at either end. '=', ';', '[' and ']' are fine.
+//   every text: at most maxTextLaenge bytes (one byte per character in Windows-1252); longer
+//               ones have no use and would make drawing and loading slow.
+constexpr std::size_t maxTextLaenge = 10000;
+
 std::string pruefeZustandsname(const std::string& name);
 std::string pruefeEingabe(const std::string& eingabe);
 std::string pruefeAusgabe(const std::string& ausgabe);

@@ -56,6 +56,9 @@ TIniDatei TIniDatei::ausInhalt(std::string p, std::string_view inhalt) {
 void TIniDatei::lies(std::string_view inhalt) {
     Sektion* aktuelle = nullptr;
     std::size_t pos = 0;
+    // Some editors put a UTF-8 byte order mark in front of the first line; it is no part of it.
+    if (inhalt.substr(0, 3) == "\xEF\xBB\xBF")
+        pos = 3;
     while (pos < inhalt.size()) {
         std::size_t ende = inhalt.find_first_of("\r\n", pos);
         if (ende == std::string_view::npos)

@@ -82,9 +82,16 @@ std::string nachUtf8(std::string_view text) {
     return ausWindows1252(text).toUtf8().toStdString();
 }
 
+std::string fuerMeldung(std::string_view wert) {
+    constexpr std::size_t hoechstens = 60;
+    if (wert.size() <= hoechstens)
+        return std::string(wert);
+    return std::string(wert.substr(0, hoechstens)) + '\x85';
+}
+
 int strZuInt(const std::string& text) {
     const auto fehler = [&text]() {
-        return EZantoFehler(formatiereMeldung(w1252("'%s' ist kein gültiger Integerwert"), text));
+        return EZantoFehler(formatiereMeldung(w1252("'%s' ist kein gültiger Integerwert"), fuerMeldung(text)));
     };
     std::size_t i = 0;
     bool negativ = false;

@@ -18,8 +18,13 @@ std::string w1252(std::string_view utf8);
 // Windows-1252 -> UTF-8.
 std::string nachUtf8(std::string_view text);
 
+// A value as a message quotes it: at most 60 characters, longer ones cut there and followed by
+// "…" (Windows-1252), so that a huge value in a file cannot make a huge message box.
+std::string fuerMeldung(std::string_view wert);
+
 // Decimal text -> signed 32-bit integer: optional sign and digits, nothing else.
-// Throws EZantoFehler("'<text>' ist kein gültiger Integerwert") otherwise.
+// Throws EZantoFehler("'<text>' ist kein gültiger Integerwert") otherwise, the text cut as
+// fuerMeldung cuts it.
 int strZuInt(const std::string& text);
 // Signed integer -> decimal text.
 std::string intZuStr(long long wert);

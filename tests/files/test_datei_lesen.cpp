@@ -8,6 +8,9 @@
 #include "platform/mTextHilfen.h"
 
 #include <string>
+#include <sys/inotify.h>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -78,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         LeseFall{"sektionenOhneGrossKlein",
                  "[VERSION]\nVersion=2.0\n[Main]\ntyp=EDEA\n[Zustände]\n0,q=-5,+7\n",
                  "typ EDEA\n#0 0 \"q\" -5,7\n"},
+        LeseFall{"nurVerbindungen", "[Verbindungen]\n", "typ EDEA\n"},
+        LeseFall{"nurVariablen", "[Variablen]\n", "typ EDEA\n"},
         LeseFall{"altVersionEins", "[Version]\nVersion=1\n[Zustände]\nq=1,2\n", "typ EDEA\n#0 0 \"q\" 1,2\n"},
         LeseFall{"altOhneVersionIstEDEA", "[Zustände]\nq0=1,2\nq1,1=3,4\nq2,2=5,6\nq3,1,1=7,8\n",
                  "typ EDEA\n#0 0 \"q0\" 1,2\n#1 1 \"q1\" 3,4\n#2 0 \"q2\" 5,6\n#3 0 \"q3\" 7,8\n"},
@@ -156,6 +161,97 @@ TEST_F(EaDatei, fehlendeDateiWarntUndLaesstDasDokument) {
         EXPECT_EQ(dok.meldungen.meldungen[0].art, TMeldungenRecorder::Art::Warnung);
         EXPECT_EQ(dok.meldungen.letzte(), "Die ausgewählte Datei exisitiert nicht!");
         EXPECT_EQ(beschreibe(dok.engine), vorher);
+    }
+}
+
+// Some editors put a UTF-8 byte order mark in front of the first line; it changes nothing.
+TEST_F(EaDatei, byteOrderMarkAmAnfang) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::pair<std::string, std::string> faelle[] = {
+        {datei(kopfDEA + "Startzustand=q\n[Zustände]\n0,q=1,2\n"), "typ DEA\n#0 0 \"q\" 1,2 start\n"},
+        {datei("[Zustände]\nq,1=1,2\n"), "typ EDEA\n#0 1 \"q\" 1,2\n"}};
+    for (const auto& [inhalt, erwartet] : faelle) {
+        TDokument ohne;
+        schreibeDatei(pfad("a.ea"), inhalt);
+        ASSERT_TRUE(ohne.engine.lade(pfad("a.ea")));
+        ASSERT_EQ(beschreibe(ohne.engine), erwartet);
+        TDokument mit;
+        schreibeDatei(pfad("a.ea"), bom + inhalt);
+        ASSERT_TRUE(mit.engine.lade(pfad("a.ea")));
+        EXPECT_EQ(beschreibe(mit.engine), erwartet);
+    }
+}
+
+// Both layouts are read from one reading of the file: nothing can come between two openings of
+// the path (another file put there, a pipe that never ends).
+TEST_F(EaDatei, dieDateiWirdEinmalGeoeffnet) {
+    for (const std::string& inhalt :
+         {datei(kopfDEA + "[Zustände]\n0,q=1,2\n"), datei("[Zustände]\nq=1,2\n[Variablen]\nStartzustand=q\n")}) {
+        schreibeDatei(pfad("a.ea"), inhalt);
+        const int beobachter = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(beobachter, 0);
+        ASSERT_GE(inotify_add_watch(beobachter, pfad("a.ea").c_str(), IN_OPEN), 0);
+        TDokument dok;
+        EXPECT_TRUE(dok.engine.lade(pfad("a.ea")));
+        int oeffnungen = 0;
+        alignas(inotify_event) char puffer[4096];
+        for (ssize_t n; (n = read(beobachter, puffer, sizeof puffer)) > 0;)
+            for (const char* p = puffer; p < puffer + n;) {
+                const auto* ereignis = reinterpret_cast<const inotify_event*>(p);
+                oeffnungen += (ereignis->mask & IN_OPEN) != 0;
+                p += sizeof(inotify_event) + ereignis->len;
+            }
+        close(beobachter);
+        EXPECT_EQ(oeffnungen, 1);
+    }
+}
+
+// A file without any section of either layout is no automaton: it is refused with a warning
+// naming it, and the document stays as it was.
+TEST_F(EaDatei, keinAutomatWirdAbgelehnt) {
+    const std::string faelle[] = {"", "Hallo Welt\r\n", std::string("\x00\xFF\x12[\x01", 5),
+                                  "[Notizen]\r\nx=1\r\n", "Version=2.0\r\ntyp=DEA\r\n"};
+    for (const std::string& inhalt : faelle) {
+        schreibeDatei(pfad("text.ea"), inhalt);
+        TDokument dok;
+        dok.alsStart(dok.zustand("q", 50, 50));
+        const std::string vorher = beschreibe(dok.engine);
+        EXPECT_FALSE(dok.engine.lade(pfad("text.ea"))) << inhalt;
+        ASSERT_EQ(dok.meldungen.meldungen.size(), 1u) << inhalt;
+        EXPECT_EQ(dok.meldungen.meldungen[0].art, TMeldungenRecorder::Art::Warnung);
+        EXPECT_EQ(dok.meldungen.letzte(), "Die Datei " + pfad("text.ea") + " enthält keinen Automaten.");
+        EXPECT_EQ(beschreibe(dok.engine), vorher);
+    }
+}
+
+// A name, input or output longer than 10000 characters makes the read fail with a warning
+// naming the limit; at the limit it reads.
+TEST_F(EaDatei, zuLangeTexteWerdenAbgelehnt) {
+    const std::string kopf = datei(kopfDEA);
+    const std::string lang(10001, 'x');
+    const std::string faelle[] = {
+        kopf + "[Zust\xE4nde]\r\n0," + lang + "=1,1\r\n",
+        kopf + "[Zust\xE4nde]\r\n0,q=1,1\r\n[0q\xBAq]\r\n" + lang + "=x\r\n",
+        kopf + "[Zust\xE4nde]\r\n0,q=1,1\r\n[0q\xBAq]\r\na=" + lang + "\r\n",
+        "[Zust\xE4nde]\r\n" + lang + "=1,1\r\n",
+        "[Zust\xE4nde]\r\n" + lang + ",1=1,1\r\n",
+        "[Zust\xE4nde]\r\nq=1,1\r\n[Verbindungen]\r\nq,q=0,a\xBA" + lang + "\xBA\r\n"};
+    for (const std::string& inhalt : faelle) {
+        schreibeDatei(pfad("a.ea"), inhalt);
+        TDokument dok;
+        EXPECT_FALSE(dok.engine.lade(pfad("a.ea")));
+        ASSERT_EQ(dok.meldungen.meldungen.size(), 1u);
+        EXPECT_EQ(dok.meldungen.meldungen[0].art, TMeldungenRecorder::Art::Warnung);
+        EXPECT_EQ(dok.meldungen.letzte(), "Die Datei " + pfad("a.ea") +
+                                              " enthält einen Zustandsnamen, eine Eingabe oder eine Ausgabe "
+                                              "mit mehr als 10000 Zeichen und kann nicht geöffnet werden.");
+
+        std::string grenzlang = inhalt;
+        grenzlang.erase(grenzlang.find(lang), 1);
+        schreibeDatei(pfad("a.ea"), grenzlang);
+        TDokument gut;
+        EXPECT_TRUE(gut.engine.lade(pfad("a.ea")));
+        EXPECT_TRUE(gut.meldungen.meldungen.empty());
     }
 }
 
@@ -250,6 +346,8 @@ INSTANTIATE_TEST_SUITE_P(
         ZahlFall{"altY", "[Zustände]\nq=1,y\n", "'y' ist kein gültiger Integerwert"},
         ZahlFall{"altVersatz", "[Zustände]\na=1,1\n[Verbindungen]\na,a=v,aº\n",
                  "'v' ist kein gültiger Integerwert"},
+        ZahlFall{"langeZahlGekuerzt", kopfDEA + "[Zustände]\n0,q=1," + std::string(70, '7') + "\n",
+                 "'" + std::string(60, '7') + "…' ist kein gültiger Integerwert"},
         ZahlFall{"altVersatzOhneKomma", "[Zustände]\na=1,1\n[Verbindungen]\na,a=aº\n",
                  "'' ist kein gültiger Integerwert"}),
     [](const ::testing::TestParamInfo<ZahlFall>& info) { return std::string(info.param.name); });

@@ -248,6 +248,8 @@ const char* const eingabeUmbruch = "Die Eingabe darf keinen Zeilenumbruch enthal
 const char* const ausgabeRand =
     "Die Ausgabe darf nicht mit einem Leer- oder Tabulatorzeichen beginnen oder enden.";
 const char* const ausgabeUmbruch = "Die Ausgabe darf keinen Zeilenumbruch enthalten.";
+const std::string grenzlang(10000, 'x');
+const std::string zuLang(10001, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
     Namen, EaTexte,
@@ -275,7 +277,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextFall{"tabulatorVorn", Rolle::Name, "\tq", nameRand},
         TextFall{"seitenvorschubHinten", Rolle::Name, "q\f", nameRand},
         TextFall{"vertikalTabHinten", Rolle::Name, "q\v", nameRand},
-        TextFall{"cr", Rolle::Name, "q\r", nameUmbruch}, TextFall{"lf", Rolle::Name, "a\nb", nameUmbruch}),
+        TextFall{"cr", Rolle::Name, "q\r", nameUmbruch}, TextFall{"lf", Rolle::Name, "a\nb", nameUmbruch},
+        TextFall{"zehntausendZeichen", Rolle::Name, grenzlang, ""},
+        TextFall{"zuLang", Rolle::Name, zuLang, "Der Name darf nicht länger als 10000 Zeichen sein."}),
     [](const ::testing::TestParamInfo<TextFall>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Eingaben, EaTexte,
@@ -299,7 +303,10 @@ INSTANTIATE_TEST_SUITE_P(Eingaben, EaTexte,
                                            TextFall{"leerzeichenHinten", Rolle::Eingabe, "a ", eingabeRand},
                                            TextFall{"tabulatorVorn", Rolle::Eingabe, "\ta", eingabeRand},
                                            TextFall{"cr", Rolle::Eingabe, "a\r", eingabeUmbruch},
-                                           TextFall{"lf", Rolle::Eingabe, "a\nb", eingabeUmbruch}),
+                                           TextFall{"lf", Rolle::Eingabe, "a\nb", eingabeUmbruch},
+                                           TextFall{"zehntausendZeichen", Rolle::Eingabe, grenzlang, ""},
+                                           TextFall{"zuLang", Rolle::Eingabe, zuLang,
+                                                    "Die Eingabe darf nicht länger als 10000 Zeichen sein."}),
                          [](const ::testing::TestParamInfo<TextFall>& info) {
                              return std::string(info.param.name);
                          });
@@ -319,7 +326,10 @@ INSTANTIATE_TEST_SUITE_P(Ausgaben, EaTexte,
                                            TextFall{"leerzeichenHinten", Rolle::Ausgabe, "x ", ausgabeRand},
                                            TextFall{"tabulatorHinten", Rolle::Ausgabe, "x\t", ausgabeRand},
                                            TextFall{"cr", Rolle::Ausgabe, "x\r", ausgabeUmbruch},
-                                           TextFall{"crlf", Rolle::Ausgabe, "x\r\ny", ausgabeUmbruch}),
+                                           TextFall{"crlf", Rolle::Ausgabe, "x\r\ny", ausgabeUmbruch},
+                                           TextFall{"zehntausendZeichen", Rolle::Ausgabe, grenzlang, ""},
+                                           TextFall{"zuLang", Rolle::Ausgabe, zuLang,
+                                                    "Die Ausgabe darf nicht länger als 10000 Zeichen sein."}),
                          [](const ::testing::TestParamInfo<TextFall>& info) {
                              return std::string(info.param.name);
                          });

@@ -94,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         LeseFall{"NulAndBinaryBytes", "[s\0]\nk\0=a\0b\xFF\x01\n"s, "s\0"s, "k\0"s, "a\0b\xFF\x01"s},
         LeseFall{"Windows1252Names", "[Zust\xE4nde]\n0,q\xBA=60,80\n", "Zust\xE4nde", "0,q\xBA", "60,80"},
         LeseFall{"ConnectionSection", "[0q0\xBAq1]\na=x\nb=\n", "0q0\xBAq1", "b", ""},
-        LeseFall{"EmptyContent", "", "s", "k", fehlt}),
+        LeseFall{"EmptyContent", "", "s", "k", fehlt},
+        LeseFall{"ByteOrderMarkSkipped", "\xEF\xBB\xBF[s]\nk=v\n", "s", "k", "v"},
+        LeseFall{"ByteOrderMarkOnlyAtTheStart", "[s]\n\xEF\xBB\xBFk=v\n", "s", "\xEF\xBB\xBFk", "v"}),
     [](const ::testing::TestParamInfo<LeseFall>& info) { return std::string(info.param.name); });
 
 TEST(IniListen, SectionsAndKeysInFileOrder) {

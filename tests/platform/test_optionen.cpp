@@ -158,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  "1.5"},
         LadeFall{"Windows1252InMode", "[main]\nNeuzeichnenModus=\xB2\n", {}, "\xB2"},
-        LadeFall{"VeryLongMode", "[main]\nNeuzeichnenModus=" + langerWert + "\n", {}, langerWert}),
+        LadeFall{"VeryLongMode", "[main]\nNeuzeichnenModus=" + langerWert + "\n", {},
+                 langerWert.substr(0, 60) + "\x85"}),
     [](const ::testing::TestParamInfo<LadeFall>& info) { return std::string(info.param.name); });
 
 TEST_F(OptionenTest, MissingFileOrDirectoryChangesNothing) {

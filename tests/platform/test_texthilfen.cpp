@@ -124,6 +124,20 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, StrZuIntGueltig,
                                            ZahlFall{"+2147483647", INT_MAX},
                                            ZahlFall{"0000000000000000000000000042", 42}));
 
+// A value quoted in a message keeps at most 60 characters; a cut one ends in "…".
+TEST(FuerMeldung, CutsAfterSixtyCharacters) {
+    EXPECT_EQ(fuerMeldung(""), "");
+    EXPECT_EQ(fuerMeldung(std::string(60, '\xE4')), std::string(60, '\xE4'));
+    EXPECT_EQ(fuerMeldung(std::string(61, '1')), std::string(60, '1') + "\x85");
+    const std::string zahl(10000000, '9');
+    try {
+        strZuInt(zahl);
+        ADD_FAILURE() << "converted";
+    } catch (const EZantoFehler& e) {
+        EXPECT_EQ(std::string(e.what()), "'" + std::string(60, '9') + "\x85' ist kein g\xFCltiger Integerwert");
+    }
+}
+
 class StrZuIntUngueltig : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(StrZuIntUngueltig, ThrowsWithTheTextInTheMessage) {

@@ -710,6 +710,8 @@ void THauptfensterTest::oeffnenScheitert_data() {
     QTest::addColumn<QString>("warnung");
     QTest::newRow("fehlt") << QByteArray() << "Die ausgewählte Datei exisitiert nicht!";
     QTest::newRow("ohne typ") << QByteArray("[Version]\r\nVersion=2.0\r\n[main]\r\n") << "";
+    QTest::newRow("kein Automat") << QByteArray("Hallo Welt\r\n")
+                                  << "kaputt.ea enthält keinen Automaten.";
 }
 
 void THauptfensterTest::oeffnenScheitert() {
