@@ -120,7 +120,8 @@ public:
     void mausLosgelassen(TBild* sender, TMausTaste taste, TShiftZustand shift, int x, int y);
 
     // --- export --------------------------------------------------------------------------------
-    void exportiere();
+    // Asks for kind and file and writes it; returns whether a file was written.
+    bool exportiere();
     // Writes kind 0 or 1; returns whether the file was written.
     bool exportiereKlasse(const std::string& datei);
     bool exportiereParameter(const std::string& datei);

@@ -251,26 +251,27 @@ TExportDokument sammleDokument(Liste<TBildZustand>& zustaende, Liste<TBildPfad>&
 
 } // namespace
 
-void TZantoEngine::exportiere() {
+bool TZantoEngine::exportiere() {
     if (startZustand == nullptr || verbindungen.istLeer() || zustaende.istLeer()) {
         meldungen->warnung(w1252("Dieser Automat ist nicht vollständig."));
-        return;
+        return false;
     }
     std::string datei;
     int art = frageExportart ? frageExportart(datei) : -1;
     if (datei.empty())
-        return;
+        return false;
     if (dateiExistiert(datei)) {
         std::string frage = w1252("Warnung! Die ausgewählte Datei exisitiert bereits.") +
                             std::string(zeilenende) + w1252("Soll sie überschrieben werden?");
         if (meldungen->frageJaNein(frage) != TMeldungen::Antwort::Ja)
-            return;
+            return false;
         // The file is replaced when the new text is complete, not deleted beforehand.
     }
     if (art == 0)
-        exportiereKlasse(datei);
-    else if (art == 1)
-        exportiereParameter(datei);
+        return exportiereKlasse(datei);
+    if (art == 1)
+        return exportiereParameter(datei);
+    return false;
 }
 
 bool TZantoEngine::exportiereKlasse(const std::string& datei) {

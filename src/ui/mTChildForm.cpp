@@ -1,6 +1,8 @@
 #include "ui/mTChildForm.h"
 
 #include "diagram/mTZantoEngine.h"
+#include "platform/mEZantoFehler.h"
+#include "platform/mGanzSchreiben.h"
 #include "platform/mProgrammOrte.h"
 #include "platform/mTBild.h"
 #include "platform/mTMeldungen.h"
@@ -116,7 +118,14 @@ void TChildForm::speichereBild() {
     if (!pfad.empty()) engine->speichereBild(pfad);
 }
 
-void TChildForm::exportiere() { engine->exportiere(); }
+void TChildForm::exportiere() {
+    unitZiel.clear();
+    // The units go next to the procedure only once it was written: after a Nein to the
+    // overwrite question or a refused export nothing is copied.
+    if (engine->exportiere() && !unitZiel.empty())
+        kopiereAutomatenUnits(gibPascalUnitVerzeichnis(hauptfenster->gibProgrammverzeichnis()), unitZiel,
+                              meldungen);
+}
 
 void TChildForm::erstelleZustand(const std::string& name) { engine->erstelleZustand(name); }
 
@@ -208,18 +217,39 @@ std::string TChildForm::waehleDatei(QFileDialog* dialog) {
     return qStringZuPfad(dateien.first());
 }
 
-bool TChildForm::kopiereAutomatenUnits(const std::string& quelle, const std::string& ziel) {
+bool TChildForm::kopiereAutomatenUnits(const std::string& quelle, const std::string& ziel,
+                                       TMeldungen* meldungen) {
     static const char* const units[] = {"mTDEA.pas", "mTZustand.pas", "mTEingabePaar.pas"};
     for (const char* unit : units)
         if (!dateiExistiert(quelle + unit)) return false;
     bool alle = true;
     for (const char* unit : units) {
+        const std::string nach = ziel + unit;
         const QString von = pfadZuQString(quelle + unit);
-        const QString nach = pfadZuQString(ziel + unit);
         // Exported into the program directory itself: the units are already there.
-        if (QFileInfo(von).canonicalFilePath() == QFileInfo(nach).canonicalFilePath()) continue;
-        if (QFileInfo::exists(nach)) QFile::remove(nach);
-        alle = QFile::copy(von, nach) && alle;
+        if (QFileInfo(von).canonicalFilePath() == QFileInfo(pfadZuQString(nach)).canonicalFilePath()) continue;
+        QFile vonDatei(von);
+        if (!vonDatei.open(QIODevice::ReadOnly)) {
+            meldungen->fehler(formatiereMeldung("Datei %s kann nicht gelesen werden", pfadFuerMeldung(quelle + unit)));
+            alle = false;
+            continue;
+        }
+        const QByteArray unsere = vonDatei.readAll();
+        if (QFileInfo::exists(pfadZuQString(nach))) {
+            QFile vorhanden(pfadZuQString(nach));
+            if (vorhanden.open(QIODevice::ReadOnly) && vorhanden.readAll() == unsere) continue;
+            const std::string frage = formatiereMeldung(
+                w1252("Die Datei %s ist bereits vorhanden und unterscheidet sich von der mitgelieferten Unit.") +
+                    "\r\n" + w1252("Soll sie ersetzt werden?"),
+                pfadFuerMeldung(nach));
+            if (meldungen->frageJaNein(frage) != TMeldungen::Antwort::Ja) continue;
+        }
+        try {
+            schreibeDateiGanz(nach, std::string_view(unsere.constData(), std::size_t(unsere.size())));
+        } catch (const EZantoFehler& fehler) {
+            meldungen->fehler(fehler.what());
+            alle = false;
+        }
     }
     return alle;
 }
@@ -237,9 +267,7 @@ int TChildForm::frageExportart(std::string& datei) {
         dlgExport->setDefaultSuffix(QStringLiteral("txt"));
     }
     datei = waehleDatei(dlgExport);
-    if (art == 1 && !datei.empty())
-        kopiereAutomatenUnits(gibPascalUnitVerzeichnis(hauptfenster->gibProgrammverzeichnis()),
-                              gibVerzeichnis(datei));
+    if (art == 1 && !datei.empty()) unitZiel = gibVerzeichnis(datei);
     return art;
 }
 

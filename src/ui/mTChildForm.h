@@ -73,9 +73,11 @@ public:
                                             bool mitAusgabe);
 
     // Copies mTDEA.pas, mTZustand.pas and mTEingabePaar.pas from `quelle` into `ziel` (both
-    // directories ending in a separator) when all three exist there; a copy already in `ziel`
-    // is replaced. Returns whether they were copied.
-    static bool kopiereAutomatenUnits(const std::string& quelle, const std::string& ziel);
+    // directories ending in a separator) when all three exist there. A file in `ziel` that
+    // equals ours byte for byte is left alone; one that differs is replaced only when the user
+    // agrees (Nein keeps it). Each copy goes through a save file; one that fails is shown in an
+    // error box naming it. Returns whether all three are there as ours or by the user's choice.
+    static bool kopiereAutomatenUnits(const std::string& quelle, const std::string& ziel, TMeldungen* meldungen);
     // Shows a file dialog; returns the chosen path (UTF-8), empty when cancelled. The dialog
     // starts its next showing in that folder with that name.
     static std::string waehleDatei(QFileDialog* dialog);
@@ -102,6 +104,9 @@ private:
 
     TMainForm* hauptfenster;
     TMeldungen* meldungen;
+    // The folder of the procedure file being exported, which gets the Pascal units once the
+    // export has written it; empty for the other kind.
+    std::string unitZiel;
     QString eingabewort;
     std::string dateiname;
     // The picture before the engine: the engine draws on it until it is destroyed.

@@ -3,6 +3,7 @@
 
 #include "test_fensterHilfen.h"
 
+#include "mTMeldungenRecorder.h"
 #include "platform/mTBild.h"
 #include "ui/mTBildWidget.h"
 #include "ui/mTExportArtAuswaehlenForm.h"
@@ -20,6 +21,8 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <sys/stat.h>
 
 class TAutomatenfensterTest : public QObject {
     Q_OBJECT
@@ -40,6 +43,9 @@ private slots:
     void bildSpeichern();
     void exportieren_data();
     void exportieren();
+    void gleicheUnitsBleibenUnberuehrt();
+    void exportAbgelehntKopiertKeineUnits();
+    void fehlgeschlageneKopieZeigtEinenFehler();
     void unitsInsProgrammverzeichnisBleibenHeil();
     void verbindungenAuswaehlen_data();
     void verbindungenAuswaehlen();
@@ -271,14 +277,18 @@ void TAutomatenfensterTest::exportieren_data() {
     QTest::addColumn<QStringList>("unitsImProgramm");
     QTest::addColumn<bool>("geschrieben");
     QTest::addColumn<bool>("kopiert");
+    // The answer to the question about the user's own mTDEA.pas in the target folder; empty when
+    // no question may come.
+    QTest::addColumn<QString>("ersetzen");
 
     const QStringList alle{"mTDEA.pas", "mTZustand.pas", "mTEingabePaar.pas"};
-    QTest::newRow("klasse") << 0 << true << "export.pas" << alle << true << false;
-    QTest::newRow("parameter") << 1 << true << "export.txt" << alle << true << true;
+    QTest::newRow("klasse") << 0 << true << "export.pas" << alle << true << false << "";
+    QTest::newRow("parameter, eigene unit ersetzt") << 1 << true << "export.txt" << alle << true << true << "Ja";
+    QTest::newRow("parameter, eigene unit behalten") << 1 << true << "export.txt" << alle << true << true << "Nein";
     QTest::newRow("parameter, eine unit fehlt")
-        << 1 << true << "export.txt" << QStringList{"mTDEA.pas", "mTEingabePaar.pas"} << true << false;
-    QTest::newRow("art abgebrochen") << 1 << false << "" << alle << false << false;
-    QTest::newRow("datei abgebrochen") << 1 << true << "" << alle << false << false;
+        << 1 << true << "export.txt" << QStringList{"mTDEA.pas", "mTEingabePaar.pas"} << true << false << "";
+    QTest::newRow("art abgebrochen") << 1 << false << "" << alle << false << false << "";
+    QTest::newRow("datei abgebrochen") << 1 << true << "" << alle << false << false << "";
 }
 
 void TAutomatenfensterTest::exportieren() {
@@ -288,10 +298,11 @@ void TAutomatenfensterTest::exportieren() {
     QFETCH(QStringList, unitsImProgramm);
     QFETCH(bool, geschrieben);
     QFETCH(bool, kopiert);
+    QFETCH(QString, ersetzen);
     const QStringList units{"mTDEA.pas", "mTZustand.pas", "mTEingabePaar.pas"};
     for (const QString& unit : unitsImProgramm) schreibe(pfad(unit), "unit " + unit.toLatin1() + ";");
     QDir(verzeichnis->path()).mkdir(QStringLiteral("ziel"));
-    // An older copy in the target folder is replaced without a question.
+    // The user's own mTDEA.pas in the target folder.
     schreibe(pfad(QStringLiteral("ziel/mTDEA.pas")), "alt");
     const QString ziel = datei.isEmpty() ? QString() : pfad(QStringLiteral("ziel/") + datei);
 
@@ -310,27 +321,101 @@ void TAutomatenfensterTest::exportieren() {
     if (geschrieben)
         antworten->dann(meldung(QStringLiteral("Information"), QMessageBox::Information,
                                 QStringLiteral("erfolgreich gespeichert"), QStringLiteral("OK")));
+    if (!ersetzen.isEmpty())
+        antworten->dann(meldung(QStringLiteral("Warnung"), QMessageBox::Warning,
+                                pfad(QStringLiteral("ziel/mTDEA.pas")) +
+                                    QStringLiteral(" ist bereits vorhanden und unterscheidet sich"),
+                                ersetzen));
     haupt->mbAutomatenInDelphi->trigger();
     QVERIFY(antworten->alleBeantwortet());
 
     if (!ziel.isEmpty()) QCOMPARE(QFile::exists(ziel), geschrieben);
     for (const QString& unit : units) {
         const QString kopie = pfad(QStringLiteral("ziel/") + unit);
-        if (kopiert)
+        const bool eigene = unit == QStringLiteral("mTDEA.pas");
+        if (kopiert && !(eigene && ersetzen == QStringLiteral("Nein")))
             QCOMPARE(inhalt(kopie), "unit " + unit.toLatin1() + ";");
-        else if (unit == QStringLiteral("mTDEA.pas"))
+        else if (eigene)
             QCOMPARE(inhalt(kopie), QByteArray("alt"));
         else
             QVERIFY(!QFile::exists(kopie));
     }
 }
 
+// Units in the target folder that equal ours are left as they are (the very same file, not a
+// rewritten copy), and no question comes.
+void TAutomatenfensterTest::gleicheUnitsBleibenUnberuehrt() {
+    const QStringList units{"mTDEA.pas", "mTZustand.pas", "mTEingabePaar.pas"};
+    QDir(verzeichnis->path()).mkdir(QStringLiteral("ziel"));
+    QMap<QString, ino_t> knoten;
+    for (const QString& unit : units) {
+        schreibe(pfad(unit), "unit " + unit.toLatin1() + ";");
+        schreibe(pfad(QStringLiteral("ziel/") + unit), "unit " + unit.toLatin1() + ";");
+        struct stat info {};
+        QCOMPARE(stat(QFile::encodeName(pfad(QStringLiteral("ziel/") + unit)).constData(), &info), 0);
+        knoten[unit] = info.st_ino;
+    }
+    TMeldungenRecorder meldungen;
+    QVERIFY(TChildForm::kopiereAutomatenUnits(qStringZuPfad(verzeichnis->path() + QLatin1Char('/')),
+                                              qStringZuPfad(pfad(QStringLiteral("ziel/"))), &meldungen));
+    QVERIFY(meldungen.meldungen.empty());
+    for (const QString& unit : units) {
+        struct stat info {};
+        QCOMPARE(stat(QFile::encodeName(pfad(QStringLiteral("ziel/") + unit)).constData(), &info), 0);
+        QCOMPARE(info.st_ino, knoten[unit]);
+    }
+}
+
+// A Nein to the export's own overwrite question writes nothing: no unit is copied either.
+void TAutomatenfensterTest::exportAbgelehntKopiertKeineUnits() {
+    for (const char* unit : {"mTDEA.pas", "mTZustand.pas", "mTEingabePaar.pas"})
+        schreibe(pfad(QLatin1String(unit)), QByteArray("unit ") + unit);
+    QDir(verzeichnis->path()).mkdir(QStringLiteral("ziel"));
+    schreibe(pfad(QStringLiteral("ziel/mTDEA.pas")), "eigene");
+    schreibe(pfad(QStringLiteral("ziel/export.txt")), "alt");
+    antworten->dann(dialog<TExportArtAuswaehlenForm>([](TExportArtAuswaehlenForm* d) {
+        d->rgExportArtAuswahl->setzeItemIndex(1);
+        d->BitBtn1->click();
+    }));
+    antworten->dann(dateiDialog(QStringLiteral("Text-Dateien (*.txt)"), QStringLiteral("txt"),
+                                pfad(QStringLiteral("ziel/export.txt"))));
+    antworten->dann(meldung(QStringLiteral("Warnung"), QMessageBox::Warning, QStringLiteral("exisitiert bereits"),
+                            QStringLiteral("Nein")));
+    haupt->mbAutomatenInDelphi->trigger();
+    QVERIFY(antworten->alleBeantwortet());
+    QCOMPARE(inhalt(pfad(QStringLiteral("ziel/export.txt"))), QByteArray("alt"));
+    QCOMPARE(inhalt(pfad(QStringLiteral("ziel/mTDEA.pas"))), QByteArray("eigene"));
+    QCOMPARE(QDir(pfad(QStringLiteral("ziel"))).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"export.txt", "mTDEA.pas"}));
+}
+
+// A unit that cannot be written is shown in an error box naming it; the others are copied and
+// the user's file of that name stays.
+void TAutomatenfensterTest::fehlgeschlageneKopieZeigtEinenFehler() {
+    for (const char* unit : {"mTDEA.pas", "mTZustand.pas", "mTEingabePaar.pas"})
+        schreibe(pfad(QLatin1String(unit)), QByteArray("unit ") + unit);
+    QDir(verzeichnis->path()).mkpath(QStringLiteral("ziel/mTZustand.pas"));
+    TMeldungenRecorder meldungen;
+    meldungen.antworte(TMeldungen::Antwort::Ja);
+    QVERIFY(!TChildForm::kopiereAutomatenUnits(qStringZuPfad(verzeichnis->path() + QLatin1Char('/')),
+                                               qStringZuPfad(pfad(QStringLiteral("ziel/"))), &meldungen));
+    QCOMPARE(meldungen.meldungen.size(), std::size_t(2));
+    QCOMPARE(meldungen.meldungen[1].art, TMeldungenRecorder::Art::Fehler);
+    QVERIFY2(QString::fromStdString(meldungen.meldungen[1].utf8()).contains(QStringLiteral("mTZustand.pas")),
+             meldungen.meldungen[1].text.c_str());
+    QVERIFY(QFileInfo(pfad(QStringLiteral("ziel/mTZustand.pas"))).isDir());
+    QCOMPARE(inhalt(pfad(QStringLiteral("ziel/mTDEA.pas"))), QByteArray("unit mTDEA.pas"));
+    QCOMPARE(inhalt(pfad(QStringLiteral("ziel/mTEingabePaar.pas"))), QByteArray("unit mTEingabePaar.pas"));
+}
+
 void TAutomatenfensterTest::unitsInsProgrammverzeichnisBleibenHeil() {
     const QString programm = verzeichnis->path() + QLatin1Char('/');
     for (const char* unit : {"mTDEA.pas", "mTZustand.pas", "mTEingabePaar.pas"})
         schreibe(programm + QLatin1String(unit), QByteArray("unit ") + unit);
-    QVERIFY(TChildForm::kopiereAutomatenUnits(qStringZuPfad(programm), qStringZuPfad(programm)));
+    TMeldungenRecorder meldungen;
+    QVERIFY(TChildForm::kopiereAutomatenUnits(qStringZuPfad(programm), qStringZuPfad(programm), &meldungen));
     QCOMPARE(inhalt(programm + QStringLiteral("mTZustand.pas")), QByteArray("unit mTZustand.pas"));
+    QVERIFY(meldungen.meldungen.empty());
 }
 
 // --- answers to the engine ------------------------------------------------------------------------------
