@@ -34,6 +34,10 @@ zanto_gepackt(data/changelog changelog.gz)
 install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${zanto_doc})
 zanto_gepackt(data/zanto.1 zanto.1.gz)
 install(FILES ${CMAKE_BINARY_DIR}/zanto.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+if(TARGET zanto-cli)
+    zanto_gepackt(data/zanto-cli.1 zanto-cli.1.gz)
+    install(FILES ${CMAKE_BINARY_DIR}/zanto-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
 
 # --- Debian package (cpack -G DEB) ---------------------------------------------------------------
 set(CPACK_GENERATOR DEB)
