@@ -1,7 +1,9 @@
-// The engine's whole-picture repaint and one drag movement in each redraw mode, for a small and
-// a large diagram on a 1600x1000 picture. Each is measured beside a bare QPainter loop that
-// draws the same primitives (the same geometry, taken from the document) with no engine around
-// it; the ratios are printed at the end of the run.
+// The engine's whole-picture repaint and one drag movement in each redraw mode, for diagrams of
+// 50, 300 and 1,000 states on a 1600x1000 picture. Each is measured beside a bare QPainter loop
+// that draws the same primitives (the same geometry, taken from the document) with no engine
+// around it; the ratios are printed at the end of the run, also when only aggregates are
+// reported. The repaint is also measured beside a leaner bare loop that draws each state once
+// and each connection once, with every text shaped before timing (QStaticText).
 #include "automaton/mTZustand.h"
 #include "diagram/mPfadGeometrie.h"
 #include "diagram/mTBildPfad.h"
@@ -17,9 +19,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStaticText>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -177,7 +181,7 @@ public:
         primitive.push_back({Primitiv::Linie, weiss, {b.x, b.y}, {s.links.x, s.links.y}, {}, {}});
         primitive.push_back({Primitiv::Linie, weiss, {b.x, b.y}, {s.rechts.x, s.rechts.y}, {}, {}});
     }
-    void verbindung(const TBildPfad* v, bool weiss) {
+    void verbindung(const TBildPfad* v, bool weiss, bool mitQuelle = true) {
         const TBildZustand* von = v->gibVon();
         const TBildZustand* nach = v->gibNach();
         const QString beschriftung = ausWindows1252(v->gibBeschriftung());
@@ -205,7 +209,8 @@ public:
                                  {}});
             text(g.textMitte.x, g.textMitte.y, beschriftung, weiss, true);
         }
-        zustand(von, weiss);
+        if (mitQuelle)
+            zustand(von, weiss);
     }
     void startPfeil(const TBildZustand* start) {
         // From the nearest corner (ties do not matter for the cost).
@@ -222,11 +227,12 @@ public:
         const TGerade g = berechneGerade(ecke, 0, {start->gibX(), start->gibY()}, radius, 0);
         pfeil(g.anfang, g.ende, false);
     }
-    void ganzesBild(TZantoEngine& e) {
+    // With `jeZustandEinmal` every state is drawn once, after all connections.
+    void ganzesBild(TZantoEngine& e, bool jeZustandEinmal = false) {
         rahmen();
         auto& v = e.gibVerbindungenListe();
         for (v.zumAnfang(); !v.istHinterEnde(); v.vor())
-            verbindung(v.gibAktuelles(), false);
+            verbindung(v.gibAktuelles(), false, !jeZustandEinmal);
         auto& z = e.gibZustaende();
         for (z.zumAnfang(); !z.istHinterEnde(); z.vor())
             zustand(z.gibAktuelles(), false);
@@ -280,6 +286,55 @@ void maleBlank(QImage& ziel, const QFont& f, const std::vector<Primitiv>& primit
     }
 }
 
+// The same pass with every text shaped beforehand.
+struct VorbereiteteTexte {
+    std::vector<QStaticText> texte;
+
+    VorbereiteteTexte(const QFont& f, const std::vector<Primitiv>& primitive) {
+        texte.reserve(primitive.size());
+        for (const Primitiv& pr : primitive) {
+            texte.emplace_back(pr.text);
+            texte.back().setTextFormat(Qt::PlainText);
+            texte.back().setPerformanceHint(QStaticText::AggressiveCaching);
+            texte.back().prepare(QTransform(), f);
+        }
+    }
+};
+
+void maleBlankVorbereitet(QImage& ziel, const QFont& f, const std::vector<Primitiv>& primitive,
+                          const VorbereiteteTexte& vorbereitet) {
+    QPainter p(&ziel);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(f);
+    p.setBrush(Qt::white);
+    const QPen schwarz(Qt::black), weiss(Qt::white);
+    bool istWeiss = false;
+    p.setPen(schwarz);
+    for (std::size_t i = 0; i < primitive.size(); ++i) {
+        const Primitiv& pr = primitive[i];
+        if (pr.weiss != istWeiss) {
+            p.setPen(pr.weiss ? weiss : schwarz);
+            istWeiss = pr.weiss;
+        }
+        switch (pr.art) {
+        case Primitiv::Linie:
+            p.drawLine(pr.a, pr.b);
+            break;
+        case Primitiv::Ellipse:
+            p.drawEllipse(pr.box.adjusted(0, 0, -1, -1));
+            break;
+        case Primitiv::Rechteck:
+            p.drawRect(pr.box.adjusted(0, 0, -1, -1));
+            break;
+        case Primitiv::Text:
+            p.fillRect(pr.box, Qt::white);
+            p.drawStaticText(pr.box.topLeft(), vorbereitet.texte[i]);
+            break;
+        }
+    }
+}
+
 // --- the measurements ---------------------------------------------------------------------------
 
 void engineZeichneAlles(benchmark::State& state, int zustaende, int verbindungen) {
@@ -298,6 +353,19 @@ void blankZeichneAlles(benchmark::State& state, int zustaende, int verbindungen)
     QImage ziel(bildBreite, bildHoehe, QImage::Format_RGB32);
     for (auto _ : state) {
         maleBlank(ziel, f, szene.primitive);
+        benchmark::DoNotOptimize(ziel.constBits());
+    }
+}
+
+void blankJeZustandEinmal(benchmark::State& state, int zustaende, int verbindungen) {
+    Dokument d(zustaende, verbindungen);
+    const QFont f = schrift();
+    Szene szene(f);
+    szene.ganzesBild(*d.engine, true);
+    const VorbereiteteTexte vorbereitet(f, szene.primitive);
+    QImage ziel(bildBreite, bildHoehe, QImage::Format_RGB32);
+    for (auto _ : state) {
+        maleBlankVorbereitet(ziel, f, szene.primitive, vorbereitet);
         benchmark::DoNotOptimize(ziel.constBits());
     }
 }
@@ -353,39 +421,56 @@ void blankZiehen(benchmark::State& state, int zustaende, int verbindungen, int m
 }
 
 // Collects the CPU time of every run and prints the comparisons at the end. CPU time, because
-// the machines that run this are shared and wall time follows their load.
+// the machines that run this are shared and wall time follows their load. With repetitions the
+// median counts: of the single runs when they are reported, else the reported median.
 class VergleichsBericht : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                zeiten[r.benchmark_name()] = r.GetAdjustedCPUTime();
+        for (const Run& r : runs) {
+            if (r.error_occurred)
+                continue;
+            if (r.run_type == Run::RT_Iteration)
+                einzeln[r.run_name.str()].push_back(r.GetAdjustedCPUTime());
+            else if (r.aggregate_name == "median")
+                median[r.run_name.str()] = r.GetAdjustedCPUTime();
+        }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\nagainst the bare QPainter loop (CPU time in microseconds):\n");
-        for (const char* groesse : {"50x150", "300x1000"}) {
+        for (const char* groesse : {"50x150", "300x1000", "1000x3000"}) {
             vergleiche(std::string("zeichneAlles/") + groesse);
             for (int m = 0; m < 3; ++m)
                 vergleiche(benannt("Ziehen", m) + "/" + groesse);
         }
+        std::printf("\nzeichneAlles against a bare loop drawing each state once, texts shaped beforehand:\n");
+        for (const char* groesse : {"50x150", "300x1000", "1000x3000"})
+            vergleiche(std::string("zeichneAlles/") + groesse, "BlankEinmal/");
         const double eins = wert("Engine/Ziehen1/300x1000"), zwei = wert("Engine/Ziehen2/300x1000");
         if (eins > 0 && zwei > 0)
             std::printf("movement at 300x1000: redraw mode 2 / redraw mode 1 = %.1f\n", zwei / eins);
     }
 
 private:
-    double wert(const std::string& name) const {
-        auto it = zeiten.find(name);
-        return it == zeiten.end() ? -1 : it->second;
+    double wert(const std::string& name) {
+        auto it = einzeln.find(name);
+        if (it != einzeln.end() && !it->second.empty()) {
+            std::vector<double>& v = it->second;
+            std::sort(v.begin(), v.end());
+            const std::size_t n = v.size();
+            return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+        }
+        auto m = median.find(name);
+        return m == median.end() ? -1 : m->second;
     }
-    void vergleiche(const std::string& was) {
-        const double e = wert("Engine/" + was), b = wert("Blank/" + was);
+    void vergleiche(const std::string& was, const std::string& blank = "Blank/") {
+        const double e = wert("Engine/" + was), b = wert(blank + was);
         if (e > 0 && b > 0)
             std::printf("  %-22s engine %10.2f  bare %10.2f  ratio %5.2f\n", was.c_str(), e, b, e / b);
     }
-    std::map<std::string, double> zeiten;
+    std::map<std::string, std::vector<double>> einzeln;
+    std::map<std::string, double> median;
 };
 
 } // namespace
@@ -393,11 +478,13 @@ private:
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    for (auto [z, v] : {std::pair{50, 150}, std::pair{300, 1000}}) {
+    for (auto [z, v] : {std::pair{50, 150}, std::pair{300, 1000}, std::pair{1000, 3000}}) {
         const std::string g = std::to_string(z) + benannt("x", v);
         benchmark::RegisterBenchmark(("Engine/zeichneAlles/" + g).c_str(), engineZeichneAlles, z, v)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Blank/zeichneAlles/" + g).c_str(), blankZeichneAlles, z, v)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BlankEinmal/zeichneAlles/" + g).c_str(), blankJeZustandEinmal, z, v)
             ->Unit(benchmark::kMicrosecond);
         for (int m = 0; m < 3; ++m) {
             const std::string n = benannt("Ziehen", m) + "/" + g;

@@ -22,13 +22,19 @@ TSchleife TBildPfad::gibSchleife() const {
 void TBildPfad::zeichne() {
     if (!bild || !von || !nach)
         return;
+    zeichneOhneQuelle();
+    // Covers the ends of the line and the part of a loop inside the circle.
+    von->zeichne();
+}
+
+void TBildPfad::zeichneOhneQuelle() {
+    if (!bild || !von || !nach)
+        return;
     if (von == nach) {
         zeichneSchleife();
     } else {
         zeichneGerade();
     }
-    // Covers the ends of the line and the part of a loop inside the circle.
-    von->zeichne();
 }
 
 void TBildPfad::radiere() {

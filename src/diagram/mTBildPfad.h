@@ -22,6 +22,9 @@ public:
 
     // Line or loop, arrow head and label, then the source state again.
     void zeichne();
+    // Line or loop, arrow head and label alone, for a whole repaint that draws every state
+    // afterwards.
+    void zeichneOhneQuelle();
     void radiere();
     // Line with an arrow head at (x2, y2).
     void zeichnePfeil(int x1, int y1, int x2, int y2);
@@ -35,7 +38,7 @@ public:
     // Removes the entries equal (both texts) to one of the given; draws nothing.
     virtual void entferneVerbindungen(const TStringArray& weg);
 
-    TStringArray gibVerbindungen() const { return verbindungsDaten; }
+    const TStringArray& gibVerbindungen() const { return verbindungsDaten; }
     // The label text: entries joined with ", ", each "eingabe" or "eingabe | ausgabe".
     std::string gibBeschriftung() const;
     TBildZustand* gibVon() const { return von; }

@@ -43,12 +43,15 @@ void TZantoEngine::leereBild() {
     bild->gibZeichenflaeche().rechteck(0, 0, bild->gibBreite(), bild->gibHoehe());
 }
 
+// Every state is drawn once, where its last drawing would land if each connection drew its
+// source state again: a state's drawing covers all the pixels it touches, so the drawings
+// before the last one leave no trace.
 void TZantoEngine::zeichneAlles() {
     leereBild();
 
     verbindungen.zumAnfang();
     while (!verbindungen.istHinterEnde()) {
-        verbindungen.gibAktuelles()->zeichne();
+        verbindungen.gibAktuelles()->zeichneOhneQuelle();
         verbindungen.vor();
     }
 

@@ -4,6 +4,7 @@
 #include "platform/mTextHilfen.h"
 
 #include <QPen>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,10 @@ namespace {
 // arithmetic below stays exact within them.
 constexpr std::int64_t groessteEllipse = std::int64_t(1) << 15;
 constexpr std::int64_t groessteBox = std::int64_t(1) << 24;
+
+// Texts kept per font at most; beyond that the store starts afresh (a session that renames
+// states for hours must not grow without bound).
+constexpr std::size_t meisteTexte = 100000;
 
 // Points at 96 dots per inch, rounded as the classic toolkit does (MulDiv).
 int pixelFuerPunkte(int punkte) {
@@ -185,7 +190,29 @@ void TZeichenflaeche::setzeSchriftGroesse(int punkte) {
 
 void TZeichenflaeche::schriftGeaendert() {
     metrikSpeicher.reset();
-    malerSchriftAktuell = false;
+    aktuelleTexte = nullptr;
+}
+
+TZeichenflaeche::GeformterText& TZeichenflaeche::geformt(const std::string& text) {
+    if (!aktuelleTexte)
+        aktuelleTexte = &texte[schrift.pixelSize() * 2 + (schrift.bold() ? 1 : 0)];
+    auto gefunden = aktuelleTexte->find(text);
+    if (gefunden != aktuelleTexte->end())
+        return gefunden->second;
+    if (aktuelleTexte->size() >= meisteTexte)
+        aktuelleTexte->clear();
+
+    const QString zeichen = ausWindows1252(text);
+    GeformterText neu;
+    // The width as the font metrics give it: the boxes around labels depend on it to the pixel.
+    neu.breite = metrik().horizontalAdvance(zeichen);
+    QTextLayout layout(zeichen, schrift);
+    layout.beginLayout();
+    const QTextLine zeile = layout.createLine();
+    layout.endLayout();
+    neu.glyphen = layout.glyphRuns();
+    neu.grundlinie = zeile.isValid() ? zeile.ascent() : 0;
+    return aktuelleTexte->emplace(text, std::move(neu)).first->second;
 }
 
 const QFontMetrics& TZeichenflaeche::metrik() {
@@ -206,7 +233,6 @@ QPainter* TZeichenflaeche::maler() {
         neu->setRenderHint(QPainter::TextAntialiasing, false);
         painter = std::move(neu);
         malerStift = MalerStift::Unbestimmt;
-        malerSchriftAktuell = false;
     }
     return painter.get();
 }
@@ -399,9 +425,9 @@ void TZeichenflaeche::linie(int x1, int y1, int x2, int y2) {
 void TZeichenflaeche::textAus(int x, int y, const std::string& text) {
     if (text.empty())
         return;
-    const QString zeichen = ausWindows1252(text);
+    GeformterText& geformterText = geformt(text);
     const QFontMetrics& m = metrik();
-    const int breite = m.horizontalAdvance(zeichen);
+    const int breite = geformterText.breite;
     const int hoehe = m.height();
     // Text far off the picture is not handed to the painter (its glyphs may reach a little
     // beyond the cell, hence the margin).
@@ -414,20 +440,20 @@ void TZeichenflaeche::textAus(int x, int y, const std::string& text) {
     const QRect hintergrund(x, y, breite, hoehe);
     p->fillRect(hintergrund, pinselFarbe);
     waehleStift(*p, MalerStift::Schrift);
-    if (!malerSchriftAktuell) {
-        p->setFont(schrift);
-        malerSchriftAktuell = true;
-    }
-    p->drawText(x, y + m.ascent(), zeichen);
+    const QPointF ort(x, y + m.ascent() - geformterText.grundlinie);
+    for (const QGlyphRun& lauf : geformterText.glyphen)
+        p->drawGlyphRun(ort, lauf);
     if (bild.beiAenderung) {
-        geaendert(hintergrund.united(m.boundingRect(zeichen).translated(x, y + m.ascent())));
+        if (!geformterText.tinte)
+            geformterText.tinte = m.boundingRect(ausWindows1252(text));
+        geaendert(hintergrund.united(geformterText.tinte->translated(x, y + m.ascent())));
     }
 }
 
 int TZeichenflaeche::textBreite(const std::string& text) {
     if (text.empty())
         return 0;
-    return metrik().horizontalAdvance(ausWindows1252(text));
+    return geformt(text).breite;
 }
 
 int TZeichenflaeche::textHoehe(const std::string&) {

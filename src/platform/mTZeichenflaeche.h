@@ -3,12 +3,15 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QList>
 #include <QPainter>
 #include <QRect>
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 class TBild;
 
@@ -27,6 +30,10 @@ class TBild;
 // keeps the boxes exact. Text (and lines wider than one pixel) goes through a QPainter, which
 // stays open across primitives and is closed only when somebody reads the image
 // (TBild::gibBild), resizes it or saves it.
+//
+// Texts are shaped once per text and font: their width and glyphs are kept, so that measuring
+// and drawing a label again costs no shaping. The glyphs are drawn as the painter would draw
+// the text itself, pixel for pixel.
 class TZeichenflaeche {
 public:
     explicit TZeichenflaeche(TBild& bild);
@@ -64,6 +71,18 @@ public:
     void beende();
 
 private:
+    // A text shaped in one font: its width, its glyphs (placed for a line whose top is at
+    // y = 0 with its baseline at `grundlinie`) and, once asked for, the box its ink covers
+    // relative to the start of its baseline.
+    struct GeformterText {
+        int breite = 0;
+        QList<QGlyphRun> glyphen;
+        qreal grundlinie = 0;
+        std::optional<QRect> tinte;
+    };
+    // The shaped texts of one font (bold, pixel size).
+    using TextSpeicher = std::unordered_map<std::string, GeformterText>;
+
     // What the open painter's pen is set to.
     enum class MalerStift { Unbestimmt, Form, Schrift };
 
@@ -73,6 +92,8 @@ private:
     const QFontMetrics& metrik();
     void schriftGeaendert();
     void geaendert(const QRect& bereich);
+    // The shaped form of a non-empty text in the current font.
+    GeformterText& geformt(const std::string& text);
 
     TBild& bild;
     std::unique_ptr<QPainter> painter;
@@ -83,9 +104,11 @@ private:
     int schriftPunkte = 10;
     QFont schrift;
 
-    // State of the open painter, so that unchanged settings are not handed to it again.
+    // State of the open painter, so that an unchanged pen is not handed to it again.
     MalerStift malerStift = MalerStift::Unbestimmt;
-    bool malerSchriftAktuell = false;
 
     std::optional<QFontMetrics> metrikSpeicher;
+    // Per font, keyed by (pixel size << 1) | bold; the current font's texts.
+    std::unordered_map<int, TextSpeicher> texte;
+    TextSpeicher* aktuelleTexte = nullptr;
 };

@@ -323,6 +323,41 @@ TEST(Zeichenflaeche, TextsAreWindows1252Bytes) {
     EXPECT_EQ(f.textBreite(w1252("Größe")), m.horizontalAdvance(QString::fromUtf8("Größe")));
 }
 
+// The canvas keeps shaped texts; measured and drawn the first time and again from what it kept,
+// every text has the font's own width and the pixels QPainter::drawText gives it.
+TEST(Zeichenflaeche, KeptTextsHaveTheFontsWidthAndPixels) {
+    std::vector<std::string> texte = {"q0",        "a | 1, b, c | ja", "  zwei Leer  ",
+                                      "Tab\there", "fi ffl",           std::string(150, 'W')};
+    for (int c = 1; c < 256; ++c)
+        texte.push_back(std::string("a") + char(c) + "b");
+    for (const bool fett : {true, false})
+        for (const int punkte : {10, 7}) {
+            TBild bild(1300, 30);
+            TZeichenflaeche& f = bild.gibZeichenflaeche();
+            f.setzeSchriftFett(fett);
+            f.setzeSchriftGroesse(punkte);
+            const QFont schrift = erwarteteSchrift(punkte == 10 ? 13 : 9, fett);
+            const QFontMetrics m(schrift);
+            for (int runde = 0; runde < 2; ++runde)
+                for (const std::string& text : texte) {
+                    SCOPED_TRACE(testing::Message() << fett << " " << punkte << " " << runde << " " << text);
+                    const QString zeichen = ausWindows1252(text);
+                    ASSERT_EQ(f.textBreite(text), m.horizontalAdvance(zeichen));
+                    f.rechteck(-1, -1, 1301, 31);
+                    f.textAus(3, 4, text);
+                    QImage erwartet(1300, 30, QImage::Format_RGB32);
+                    erwartet.fill(Qt::white);
+                    QPainter p(&erwartet);
+                    p.setRenderHint(QPainter::TextAntialiasing, false);
+                    p.setFont(schrift);
+                    p.setPen(Qt::black);
+                    p.drawText(3, 4 + m.ascent(), zeichen);
+                    p.end();
+                    ASSERT_TRUE(bild.gibBild() == erwartet);
+                }
+        }
+}
+
 // --- erasing ----------------------------------------------------------------------------------
 
 struct Strich {
