@@ -16,9 +16,11 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -147,20 +149,36 @@ private:
     std::unique_ptr<TAVLSuchBaum> baum;
 };
 
-// The section of a connection with its entries, as it goes into the file.
-struct TVerbindungsSektion {
-    std::string name;
-    TStringArray eintraege;
+// The section name of a connection: versatz, source name, separator, target name. Two
+// connections with the same name share one section, as reading merges them.
+struct TSektionsSchluessel {
+    int versatz;
+    std::string_view von;
+    std::string_view nach;
+    bool operator==(const TSektionsSchluessel&) const = default;
 };
 
-void schreibeZeile(std::string& inhalt, const std::string& schluessel, const std::string& wert) {
+struct TSektionsHash {
+    std::size_t operator()(const TSektionsSchluessel& k) const {
+        const std::hash<std::string_view> h;
+        return (h(k.von) * 31 + h(k.nach)) * 31 + std::size_t(k.versatz);
+    }
+};
+
+// The connections of one section in document order; nearly always just one.
+struct TVerbindungsSektion {
+    const TBildPfad* erster;
+    std::vector<const TBildPfad*> weitere;
+};
+
+void schreibeZeile(std::string& inhalt, std::string_view schluessel, std::string_view wert) {
     inhalt += schluessel;
     inhalt += '=';
     inhalt += wert;
     inhalt += "\r\n";
 }
 
-void schreibeSektion(std::string& inhalt, const std::string& name) {
+void schreibeSektion(std::string& inhalt, std::string_view name) {
     inhalt += '[';
     inhalt += name;
     inhalt += "]\r\n";
@@ -219,7 +237,43 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
     // The whole new content is put together first and handed to a fresh INI file that never
     // read the old one; its save file replaces the old file only once everything is written,
     // so no key of the old file survives and a failed save leaves the old file as it was.
+    //
+    // Two connections with the same ends and versatz (a file of the older layout may list a pair
+    // twice) share one section, as reading merges them: each input is written once, the first
+    // entry for it wins, as it would when the file is read.
+    std::vector<TVerbindungsSektion> sektionen;
+    std::unordered_map<TSektionsSchluessel, std::size_t, TSektionsHash> sektionNachName;
+    sektionen.reserve(std::size_t(verbindungen.gibAnzahl()));
+    sektionNachName.reserve(std::size_t(verbindungen.gibAnzahl()));
+    // Bytes of the sections and their lines, counted on the way for the one reservation.
+    std::size_t groesse = 200;
+    verbindungen.zumAnfang();
+    while (!verbindungen.istHinterEnde()) {
+        const TBildPfad* pfad = verbindungen.gibAktuelles();
+        const std::string& von = pfad->gibVon()->gibZustand()->gibName();
+        const std::string& nach = pfad->gibNach()->gibZustand()->gibName();
+        const auto [stelle, neu] =
+            sektionNachName.try_emplace(TSektionsSchluessel{pfad->gibVersatz(), von, nach}, sektionen.size());
+        if (neu) {
+            sektionen.push_back({pfad, {}});
+            groesse += von.size() + nach.size() + 16;
+        } else {
+            sektionen[stelle->second].weitere.push_back(pfad);
+        }
+        for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen())
+            groesse += eintrag.eingabe.size() + eintrag.ausgabe.size() + 3;
+        verbindungen.vor();
+    }
+    zustaende.zumAnfang();
+    while (!zustaende.istHinterEnde()) {
+        groesse += zustaende.gibAktuelles()->gibZustand()->gibName().size() + 30;
+        zustaende.vor();
+    }
+    if (startZustand != nullptr)
+        groesse += startZustand->gibZustand()->gibName().size();
+
     std::string inhalt;
+    inhalt.reserve(groesse);
     schreibeSektion(inhalt, sektionVersion);
     schreibeZeile(inhalt, "Version", "2.0");
     schreibeSektion(inhalt, sektionMain);
@@ -230,6 +284,7 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
         schreibeZeile(inhalt, "Fehlerzustand", "true");
 
     bool ersterZustand = true;
+    char zahl[16];
     zustaende.zumAnfang();
     while (!zustaende.istHinterEnde()) {
         const TBildZustand* bz = zustaende.gibAktuelles();
@@ -237,40 +292,38 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
             if (ersterZustand)
                 schreibeSektion(inhalt, sektionZustaende);
             ersterZustand = false;
-            schreibeZeile(inhalt, (bz->istAkzeptiert() ? "1," : "0,") + bz->gibZustand()->gibName(),
-                          intZuStr(bz->gibX()) + "," + intZuStr(bz->gibY()));
+            inhalt += bz->istAkzeptiert() ? "1," : "0,";
+            inhalt += bz->gibZustand()->gibName();
+            inhalt += '=';
+            inhalt.append(zahl, std::size_t(std::snprintf(zahl, sizeof zahl, "%d", bz->gibX())));
+            inhalt += ',';
+            inhalt.append(zahl, std::size_t(std::snprintf(zahl, sizeof zahl, "%d", bz->gibY())));
+            inhalt += "\r\n";
         }
         zustaende.vor();
     }
 
-    // Two connections with the same ends and versatz (a file of the older layout may list a pair
-    // twice) share one section, as reading merges them: each input is written once, the first
-    // entry for it wins, as it would when the file is read.
-    std::vector<TVerbindungsSektion> sektionen;
-    std::unordered_map<std::string, std::size_t> sektionNachName;
-    sektionen.reserve(std::size_t(verbindungen.gibAnzahl()));
-    sektionNachName.reserve(std::size_t(verbindungen.gibAnzahl()));
-    verbindungen.zumAnfang();
-    while (!verbindungen.istHinterEnde()) {
-        const TBildPfad* pfad = verbindungen.gibAktuelles();
-        std::string name = intZuStr(pfad->gibVersatz()) + pfad->gibVon()->gibZustand()->gibName() + trenner +
-                           pfad->gibNach()->gibZustand()->gibName();
-        const auto [stelle, neu] = sektionNachName.try_emplace(name, sektionen.size());
-        if (neu) {
-            sektionen.push_back({std::move(name), pfad->gibVerbindungen()});
-        } else {
-            TStringArray& eintraege = sektionen[stelle->second].eintraege;
-            for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen())
-                if (std::none_of(eintraege.begin(), eintraege.end(),
-                                 [&](const TVerbindungsDaten& e) { return e.eingabe == eintrag.eingabe; }))
-                    eintraege.push_back(eintrag);
-        }
-        verbindungen.vor();
-    }
+    std::unordered_set<std::string_view> geschrieben;
     for (const TVerbindungsSektion& sektion : sektionen) {
-        schreibeSektion(inhalt, sektion.name);
-        for (const TVerbindungsDaten& eintrag : sektion.eintraege)
+        const TBildPfad* pfad = sektion.erster;
+        inhalt += '[';
+        inhalt.append(zahl, std::size_t(std::snprintf(zahl, sizeof zahl, "%d", pfad->gibVersatz())));
+        inhalt += pfad->gibVon()->gibZustand()->gibName();
+        inhalt += trenner;
+        inhalt += pfad->gibNach()->gibZustand()->gibName();
+        inhalt += "]\r\n";
+        // The entries of one connection have different inputs.
+        for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen())
             schreibeZeile(inhalt, eintrag.eingabe, eintrag.ausgabe);
+        if (sektion.weitere.empty())
+            continue;
+        geschrieben.clear();
+        for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen())
+            geschrieben.insert(eintrag.eingabe);
+        for (const TBildPfad* weiterer : sektion.weitere)
+            for (const TVerbindungsDaten& eintrag : weiterer->gibVerbindungen())
+                if (geschrieben.insert(eintrag.eingabe).second)
+                    schreibeZeile(inhalt, eintrag.eingabe, eintrag.ausgabe);
     }
 
     TIniDatei::schreibeInhalt(datei, inhalt);

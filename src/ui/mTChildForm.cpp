@@ -71,9 +71,6 @@ TChildForm::TChildForm(TMainForm* hauptfenster)
         return frageVerbindungsdaten(eingabe, ausgabe, mitAusgabe);
     };
 
-    dlgExport = speicherDialog(this, "dlgExport", "Text-Dateien (*.txt)", "txt");
-    dlgSaveEA = speicherDialog(this, "dlgSaveEA", "EA-Dateien (*.ea)", "ea");
-    dlgSaveBmp = speicherDialog(this, "dlgSaveBmp", "Bild-Dateien (*.bmp)", "bmp");
 
     resize(breite, hoehe);
 }
@@ -106,15 +103,30 @@ void TChildForm::speichere() {
         engine->speichere(dateiname, false);
 }
 
+QFileDialog* TChildForm::gibDlgExport() {
+    if (dlgExport == nullptr) dlgExport = speicherDialog(this, "dlgExport", "Text-Dateien (*.txt)", "txt");
+    return dlgExport;
+}
+
+QFileDialog* TChildForm::gibDlgSaveEA() {
+    if (dlgSaveEA == nullptr) dlgSaveEA = speicherDialog(this, "dlgSaveEA", "EA-Dateien (*.ea)", "ea");
+    return dlgSaveEA;
+}
+
+QFileDialog* TChildForm::gibDlgSaveBmp() {
+    if (dlgSaveBmp == nullptr) dlgSaveBmp = speicherDialog(this, "dlgSaveBmp", "Bild-Dateien (*.bmp)", "bmp");
+    return dlgSaveBmp;
+}
+
 void TChildForm::speichereUnter() {
-    const std::string pfad = waehleDatei(dlgSaveEA);
+    const std::string pfad = waehleDatei(gibDlgSaveEA());
     if (pfad.empty()) return;
     // A declined overwrite writes nothing and keeps the old name.
     if (engine->speichere(pfad, true)) setzeDateiname(pfad);
 }
 
 void TChildForm::speichereBild() {
-    const std::string pfad = waehleDatei(dlgSaveBmp);
+    const std::string pfad = waehleDatei(gibDlgSaveBmp());
     if (!pfad.empty()) engine->speichereBild(pfad);
 }
 
@@ -157,7 +169,7 @@ void TChildForm::verarbeiteSymbol(const std::string& symbol) {
     // The word as it stood before the main window cuts the fed part off.
     eingabewort = hauptfenster->eEingabeWort->text();
     engine->verarbeiteSymbol(symbol);
-    fuelleListen();
+    ergaenzeListen();
 }
 
 void TChildForm::setzeZurueck() {
@@ -172,6 +184,11 @@ void TChildForm::zeichneAlles() { engine->zeichneAlles(); }
 void TChildForm::fuelleListen() {
     TMainForm::fuelleListe(hauptfenster->lbEinAusgabenEingaben, engine->gibEingaben());
     TMainForm::fuelleListe(hauptfenster->lbEinAusgabenAusgaben, engine->gibAusgaben());
+}
+
+void TChildForm::ergaenzeListen() {
+    TMainForm::ergaenzeListe(hauptfenster->lbEinAusgabenEingaben, engine->gibEingaben());
+    TMainForm::ergaenzeListe(hauptfenster->lbEinAusgabenAusgaben, engine->gibAusgaben());
 }
 
 std::string TChildForm::gibAngezeigtenNamen(const std::string& dateiname) {
@@ -259,14 +276,15 @@ int TChildForm::frageExportart(std::string& datei) {
     const bool bestaetigt = ExportArtAuswaehlenForm->exec() == QDialog::Accepted;
     const int art = ExportArtAuswaehlenForm->rgExportArtAuswahl->gibItemIndex();
     if (!bestaetigt) return art;
+    QFileDialog* dialog = gibDlgExport();
     if (art == 0) {
-        dlgExport->setNameFilter(QStringLiteral("Delphi-Datei (*.pas)"));
-        dlgExport->setDefaultSuffix(QStringLiteral("pas"));
+        dialog->setNameFilter(QStringLiteral("Delphi-Datei (*.pas)"));
+        dialog->setDefaultSuffix(QStringLiteral("pas"));
     } else {
-        dlgExport->setNameFilter(QStringLiteral("Text-Dateien (*.txt)"));
-        dlgExport->setDefaultSuffix(QStringLiteral("txt"));
+        dialog->setNameFilter(QStringLiteral("Text-Dateien (*.txt)"));
+        dialog->setDefaultSuffix(QStringLiteral("txt"));
     }
-    datei = waehleDatei(dlgExport);
+    datei = waehleDatei(dialog);
     if (art == 1 && !datei.empty()) unitZiel = gibVerzeichnis(datei);
     return art;
 }

@@ -89,10 +89,15 @@ public:
     const std::string& gibDateiname() const { return dateiname; }
     const QString& gibEingabewort() const { return eingabewort; }
 
+    // The file dialogs, made when first used; each keeps its folder and filter from then on.
+    QFileDialog* gibDlgExport();
+    QFileDialog* gibDlgSaveEA();
+    QFileDialog* gibDlgSaveBmp();
+
     TBildWidget* imAusgabe;
-    QFileDialog* dlgExport;
-    QFileDialog* dlgSaveEA;
-    QFileDialog* dlgSaveBmp;
+    QFileDialog* dlgExport = nullptr;
+    QFileDialog* dlgSaveEA = nullptr;
+    QFileDialog* dlgSaveBmp = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -101,6 +106,8 @@ protected:
 
 private:
     void fuelleListen();
+    // After a symbol step: one more line in each list box.
+    void ergaenzeListen();
 
     TMainForm* hauptfenster;
     TMeldungen* meldungen;

@@ -164,14 +164,6 @@ TMainForm::TMainForm(const std::string& programmverzeichnis, const std::vector<s
     erzeugePanelBearbeiten();
     erzeugePanelBenutzen();
 
-    dlgOpenEA = new QFileDialog(this);
-    dlgOpenEA->setObjectName(QStringLiteral("dlgOpenEA"));
-    dlgOpenEA->setOption(QFileDialog::DontUseNativeDialog);
-    dlgOpenEA->setAcceptMode(QFileDialog::AcceptOpen);
-    dlgOpenEA->setFileMode(QFileDialog::AnyFile);
-    dlgOpenEA->setNameFilter(QStringLiteral("EA-Dateien (*.ea)"));
-    dlgOpenEA->setDefaultSuffix(QStringLiteral("ea"));
-
     // FormCreate
     resize(designBreite, designHoehe);
     version = "2.4";
@@ -422,6 +414,15 @@ void TMainForm::fuelleListe(QListWidget* liste, const std::vector<std::string>& 
     for (const std::string& e : eintraege) liste->addItem(ausWindows1252(e));
 }
 
+void TMainForm::ergaenzeListe(QListWidget* liste, const std::vector<std::string>& eintraege) {
+    const auto anzahl = std::size_t(liste->count());
+    if (anzahl == eintraege.size()) return;
+    if (anzahl + 1 == eintraege.size())
+        liste->addItem(ausWindows1252(eintraege.back()));
+    else
+        fuelleListe(liste, eintraege);
+}
+
 TChildForm* TMainForm::erzeugeFenster() {
     // As in the classic frame, a new window starts one step right of and below the last one,
     // and again at the top left when it would leave the area.
@@ -556,8 +557,21 @@ void TMainForm::mbDateiNeuClick() {
     k->setzeDateiname("Unbenannt " + std::to_string(gibFenster().size()));
 }
 
+QFileDialog* TMainForm::gibDlgOpenEA() {
+    if (dlgOpenEA == nullptr) {
+        dlgOpenEA = new QFileDialog(this);
+        dlgOpenEA->setObjectName(QStringLiteral("dlgOpenEA"));
+        dlgOpenEA->setOption(QFileDialog::DontUseNativeDialog);
+        dlgOpenEA->setAcceptMode(QFileDialog::AcceptOpen);
+        dlgOpenEA->setFileMode(QFileDialog::AnyFile);
+        dlgOpenEA->setNameFilter(QStringLiteral("EA-Dateien (*.ea)"));
+        dlgOpenEA->setDefaultSuffix(QStringLiteral("ea"));
+    }
+    return dlgOpenEA;
+}
+
 void TMainForm::mbDateiOeffnenClick() {
-    const std::string pfad = TChildForm::waehleDatei(dlgOpenEA);
+    const std::string pfad = TChildForm::waehleDatei(gibDlgOpenEA());
     if (!pfad.empty()) oeffne(pfad);
 }
 

@@ -76,6 +76,9 @@ public:
     int gibPanelKante() const;
     // Fills a list box of the running panel with one line per entry (Windows-1252).
     static void fuelleListe(QListWidget* liste, const std::vector<std::string>& eintraege);
+    // Brings a list box that showed all entries but the last up to date by appending that one
+    // line; a list box in any other state is filled anew.
+    static void ergaenzeListe(QListWidget* liste, const std::vector<std::string>& eintraege);
 
     // --- handlers --------------------------------------------------------------------------
     void FormActivate();
@@ -171,7 +174,9 @@ public:
     QLabel* lbAusgaben;
     QListWidget* lbEinAusgabenAusgaben;
 
-    QFileDialog* dlgOpenEA;
+    // Made when first used; keeps its folder and filter from then on.
+    QFileDialog* gibDlgOpenEA();
+    QFileDialog* dlgOpenEA = nullptr;
 
     // Shared by every automaton window; read at start, written when the window closes.
     TOptionenSpeicher optionen;

@@ -246,9 +246,11 @@ void TAutomatenfensterTest::jedesFensterHatSeineDateidialoge() {
 
     TChildForm* anderes = oeffne(pfad(QStringLiteral("beispiel.ea")));
     QVERIFY(anderes != nullptr);
-    QVERIFY(anderes->dlgSaveEA != fenster->dlgSaveEA);
-    QVERIFY(anderes->dlgSaveBmp != fenster->dlgSaveBmp);
-    QVERIFY(anderes->dlgExport != fenster->dlgExport);
+    // A window makes its file dialogs when they are first needed.
+    QVERIFY(anderes->findChildren<QFileDialog*>().isEmpty());
+    QVERIFY(anderes->gibDlgSaveEA() != fenster->gibDlgSaveEA());
+    QVERIFY(anderes->gibDlgSaveBmp() != fenster->gibDlgSaveBmp());
+    QVERIFY(anderes->gibDlgExport() != fenster->gibDlgExport());
 }
 
 void TAutomatenfensterTest::bildSpeichern() {

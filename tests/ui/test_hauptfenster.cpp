@@ -38,6 +38,8 @@ private slots:
 
     void eingabeWortSchneiden_data();
     void eingabeWortSchneiden();
+    void listeErgaenzen_data();
+    void listeErgaenzen();
     void vomNeuenAutomatenZurGespeichertenDatei();
     void aufbauBeimStart();
     void menueUndWerkzeugleiste_data();
@@ -184,6 +186,26 @@ void THauptfensterTest::eingabeWortSchneiden() {
 
 // --- the whole road ----------------------------------------------------------------------------------
 
+void THauptfensterTest::listeErgaenzen_data() {
+    QTest::addColumn<QStringList>("vorher");
+    QTest::addColumn<bool>("ersteBleibt");
+    QTest::newRow("one line short: appended") << QStringList{"a", "b"} << true;
+    QTest::newRow("up to date: left alone") << QStringList{"a", "b", "c"} << true;
+    QTest::newRow("empty: filled") << QStringList{} << false;
+    QTest::newRow("another run's lines: filled anew") << QStringList{"x", "y", "z", "w"} << false;
+}
+
+void THauptfensterTest::listeErgaenzen() {
+    QFETCH(QStringList, vorher);
+    QFETCH(bool, ersteBleibt);
+    QListWidget liste;
+    liste.addItems(vorher);
+    QListWidgetItem* erste = liste.item(0);
+    TMainForm::ergaenzeListe(&liste, {"a", "b", "c"});
+    QCOMPARE(zeilen(&liste), (QStringList{"a", "b", "c"}));
+    if (ersteBleibt) QCOMPARE(liste.item(0), erste);
+}
+
 void THauptfensterTest::vomNeuenAutomatenZurGespeichertenDatei() {
     TChildForm* fenster = neuerAutomat(0);
     QVERIFY(fenster != nullptr);
@@ -223,7 +245,10 @@ void THauptfensterTest::vomNeuenAutomatenZurGespeichertenDatei() {
     QCOMPARE(haupt->eEingabeWort->text(), QStringLiteral("b"));
     QCOMPARE(zeilen(haupt->lbEinAusgabenEingaben), QStringList{"a"});
     QCOMPARE(zeilen(haupt->lbEinAusgabenAusgaben), QStringList{"x"});
+    QListWidgetItem* ersteZeile = haupt->lbEinAusgabenEingaben->item(0);
     haupt->bSteuernNaechstesSymbol->click();
+    // A step appends its line; the lines before it stay as they were.
+    QCOMPARE(haupt->lbEinAusgabenEingaben->item(0), ersteZeile);
     QCOMPARE(haupt->eEingabeWort->text(), QString());
     QCOMPARE(zeilen(haupt->lbEinAusgabenEingaben), (QStringList{"a", "b"}));
     QCOMPARE(zeilen(haupt->lbEinAusgabenAusgaben), (QStringList{"x", "y"}));
@@ -278,6 +303,8 @@ void THauptfensterTest::aufbauBeimStart() {
     QCOMPARE(haupt->windowTitle(), QStringLiteral("Zanto 2.4"));
     QCOMPARE(haupt->size(), QSize(867, 569));
     QCOMPARE(haupt->minimumSize(), QSize(283, 468));
+    // The file dialogs are made when first used, not at start.
+    QVERIFY(haupt->findChildren<QFileDialog*>().isEmpty());
     QVERIFY(!haupt->pBearbeiten->isVisible());
     QVERIFY(!haupt->pBenutzen->isVisible());
     QVERIFY(!haupt->bModusWechseln->isVisible());
