@@ -4,6 +4,8 @@
 #include "platform/mTBild.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 TBildPfad::TBildPfad(TBildZustand* v, TBildZustand* n, const std::string& eingabe, const std::string& ausgabe,
                      TBild* b)
@@ -118,6 +120,21 @@ void TBildPfad::fuegeVerbindungHinzu(const std::string& eingabe, const std::stri
     radiere();
     verbindungsDaten.push_back({eingabe, ausgabe});
     zeichne();
+}
+
+void TBildPfad::uebernimmEintraege(const TStringArray& weitere) {
+    if (weitere.empty())
+        return;
+    // The inputs present: views into entries that stay where they are, as the room for every
+    // new one is made first.
+    verbindungsDaten.reserve(verbindungsDaten.size() + weitere.size());
+    std::unordered_set<std::string_view> eingaben;
+    eingaben.reserve(verbindungsDaten.size() + weitere.size());
+    for (const TVerbindungsDaten& d : verbindungsDaten)
+        eingaben.insert(d.eingabe);
+    for (const TVerbindungsDaten& d : weitere)
+        if (eingaben.insert(d.eingabe).second)
+            verbindungsDaten.push_back(d);
 }
 
 void TBildPfad::aendereVerbindung(const TVerbindungsDaten& alt, const TVerbindungsDaten& neu) {

@@ -33,6 +33,9 @@ public:
 
     // Adds an entry unless its input is present; redraws the connection.
     void fuegeVerbindungHinzu(const std::string& eingabe, const std::string& ausgabe);
+    // Adds, in order, the entries whose input is not present yet; draws nothing. The entries
+    // present are not looked at again for each one added.
+    void uebernimmEintraege(const TStringArray& weitere);
     // Replaces `alt` by `neu` unless another entry has neu's input; draws nothing.
     void aendereVerbindung(const TVerbindungsDaten& alt, const TVerbindungsDaten& neu);
     // Removes the entries equal (both texts) to one of the given; draws nothing.

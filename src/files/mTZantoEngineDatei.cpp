@@ -4,7 +4,6 @@
 #include "diagram/mTZantoEngine.h"
 
 #include "automaton/mTZustand.h"
-#include "containers/mTAVLSuchBaum.h"
 #include "diagram/mTBildPfad.h"
 #include "diagram/mTBildZustand.h"
 #include "platform/mDateiTexte.h"
@@ -118,35 +117,49 @@ bool hatZuLangeEingabe(const std::string& eingaben) {
     return false;
 }
 
-// A throw-away object that carries only a name, to look a drawn state up in the name tree.
-class TNamensSonde final : public TSortierbaresObject {
-public:
-    explicit TNamensSonde(const std::string& n) : name(n) {}
-    bool istGroesserAls(const TSortierbaresObject* anderes) const override {
-        return istSchluesselGroesser(name, anderes->gibSchluessel());
-    }
-    std::string gibSchluessel() const override { return name; }
-
-private:
-    const std::string& name;
-};
-
-// The drawn states read so far, by exact name; the first of equal names wins. The tree never
+// The drawn states read so far, by exact name; the first of equal names wins. The index never
 // owns the states.
-class TNamensBaum {
+class TNamensIndex {
 public:
-    TNamensBaum() : baum(std::make_unique<TAVLSuchBaum>()) {}
+    explicit TNamensIndex(std::size_t anzahl) { index.reserve(anzahl); }
 
-    void fuegeEin(TBildZustand* zustand) { baum->fuegeEin(zustand); }
+    void fuegeEin(TBildZustand* zustand) { index.try_emplace(zustand->gibZustand()->gibName(), zustand); }
 
     TBildZustand* finde(const std::string& name) const {
-        const TNamensSonde sonde(name);
-        TSuchBaum* knoten = baum->suche(&sonde);
-        return knoten == nullptr ? nullptr : static_cast<TBildZustand*>(knoten->gibInhalt());
+        const auto gefunden = index.find(name);
+        return gefunden == index.end() ? nullptr : gefunden->second;
     }
 
 private:
-    std::unique_ptr<TAVLSuchBaum> baum;
+    std::unordered_map<std::string, TBildZustand*> index;
+};
+
+// While a file is read, its states and connections are built apart from the picture, so that
+// nothing is drawn until the whole document is there. `jetzt` (or, on any other way out, the
+// destructor) hands them the picture.
+class TBildAnschluss {
+public:
+    TBildAnschluss(TZantoEngine& e, TBild* b) : engine(e), bild(b) {}
+    ~TBildAnschluss() { jetzt(); }
+    TBildAnschluss(const TBildAnschluss&) = delete;
+    TBildAnschluss& operator=(const TBildAnschluss&) = delete;
+
+    void jetzt() {
+        if (erledigt)
+            return;
+        erledigt = true;
+        Liste<TBildZustand>& zustaende = engine.gibZustaende();
+        for (zustaende.zumAnfang(); !zustaende.istHinterEnde(); zustaende.vor())
+            zustaende.gibAktuelles()->setzeZeichenflaeche(&bild->gibZeichenflaeche());
+        Liste<TBildPfad>& verbindungen = engine.gibVerbindungenListe();
+        for (verbindungen.zumAnfang(); !verbindungen.istHinterEnde(); verbindungen.vor())
+            verbindungen.gibAktuelles()->setzeBild(bild);
+    }
+
+private:
+    TZantoEngine& engine;
+    TBild* bild;
+    bool erledigt = false;
 };
 
 // The section name of a connection: versatz, source name, separator, target name. Two
@@ -218,7 +231,8 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
         }
         if (!grund.empty())
             unzulaessig = "Die Verbindung von \"" + fuerMeldung(pfad->gibVon()->gibZustand()->gibName()) +
-                          "\" nach \"" + fuerMeldung(pfad->gibNach()->gibZustand()->gibName()) + "\":\r\n" + grund;
+                          "\" nach \"" + fuerMeldung(pfad->gibNach()->gibZustand()->gibName()) + "\":\r\n" +
+                          grund;
         verbindungen.vor();
     }
     if (!unzulaessig.empty()) {
@@ -340,7 +354,8 @@ bool TZantoEngine::lade(const std::string& datei) {
     // The file is opened and read once; both layouts are read from these bytes.
     const TIniDatei ini = leseIniDatei(datei);
     if (!istAutomatendatei(ini)) {
-        meldungen->warnung(formatiereMeldung(w1252("Die Datei %s enthält keinen Automaten."), pfadFuerMeldung(datei)));
+        meldungen->warnung(
+            formatiereMeldung(w1252("Die Datei %s enthält keinen Automaten."), pfadFuerMeldung(datei)));
         return false;
     }
 
@@ -357,9 +372,11 @@ bool TZantoEngine::lade(const std::string& datei) {
     else if (typText == "EDEA")
         typ = typEDEA;
 
-    TNamensBaum baum;
+    const std::vector<TIniDatei::Eintrag> zustandsEintraege = ini.leseSektion(sektionZustaende);
+    TNamensIndex baum(zustandsEintraege.size());
+    TBildAnschluss anschluss(*this, bild);
 
-    for (const TIniDatei::Eintrag& eintrag : ini.leseSektion(sektionZustaende)) {
+    for (const TIniDatei::Eintrag& eintrag : zustandsEintraege) {
         const std::string& schluessel = eintrag.first;
         const std::string& wert = eintrag.second;
         if (wert.empty() || !enthaelt(wert, ',') || !enthaelt(schluessel, ','))
@@ -371,7 +388,7 @@ bool TZantoEngine::lade(const std::string& datei) {
         if (istZuLang(nachErstem(schluessel, ',')))
             return meldeZuLang(datei);
         auto zustand = std::make_unique<TZustand>(nachErstem(schluessel, ','));
-        auto* bz = new TBildZustand(x, y, zustand.get(), &bild->gibZeichenflaeche(), radius);
+        auto* bz = new TBildZustand(x, y, zustand.get(), nullptr, radius);
         zustand.release(); // the drawn state's TZustand belongs to the engine from here on
         zustaende.fuegeAmEndeEin(bz);
         if (vorErstem(schluessel, ',') == "1")
@@ -403,11 +420,14 @@ bool TZantoEngine::lade(const std::string& datei) {
                 return meldeZuLang(datei);
         const int versatz = strZuInt(sektion.substr(0, 1));
 
-        auto* pfad = new TBildPfad(von, nach, eintraege.front().first, eintraege.front().second, bild);
+        auto* pfad = new TBildPfad(von, nach, eintraege.front().first, eintraege.front().second, nullptr);
         verbindungen.fuegeAmEndeEin(pfad);
         pfad->setzeVersatz(versatz);
+        TStringArray weitere;
+        weitere.reserve(eintraege.size() - 1);
         for (std::size_t i = 1; i < eintraege.size(); ++i)
-            pfad->fuegeVerbindungHinzu(eintraege[i].first, eintraege[i].second);
+            weitere.push_back({eintraege[i].first, eintraege[i].second});
+        pfad->uebernimmEintraege(weitere);
     }
 
     const std::string startName = ini.leseString(sektionMain, "Startzustand", "");
@@ -417,6 +437,7 @@ bool TZantoEngine::lade(const std::string& datei) {
             return false;
     }
 
+    anschluss.jetzt();
     if (ini.leseString(sektionMain, "Fehlerzustand", "false") == "true")
         schalteFehlerZustand(true);
 
@@ -440,9 +461,11 @@ bool TZantoEngine::leseAltesFormat(const std::string& datei, const TIniDatei& in
     leereDokument();
     typ = typEDEA;
 
-    TNamensBaum baum;
+    const std::vector<TIniDatei::Eintrag> zustandsEintraege = ini.leseSektion(sektionZustaende);
+    TNamensIndex baum(zustandsEintraege.size());
+    TBildAnschluss anschluss(*this, bild);
 
-    for (const TIniDatei::Eintrag& eintrag : ini.leseSektion(sektionZustaende)) {
+    for (const TIniDatei::Eintrag& eintrag : zustandsEintraege) {
         const std::string& schluessel = eintrag.first;
         const std::string& wert = eintrag.second;
         if (wert.empty())
@@ -455,7 +478,7 @@ bool TZantoEngine::leseAltesFormat(const std::string& datei, const TIniDatei& in
         if (istZuLang(mitFlag ? vorErstem(schluessel, ',') : schluessel))
             return meldeZuLang(datei);
         auto zustand = std::make_unique<TZustand>(mitFlag ? vorErstem(schluessel, ',') : schluessel);
-        auto* bz = new TBildZustand(x, y, zustand.get(), &bild->gibZeichenflaeche(), radius);
+        auto* bz = new TBildZustand(x, y, zustand.get(), nullptr, radius);
         zustand.release(); // the drawn state's TZustand belongs to the engine from here on
         zustaende.fuegeAmEndeEin(bz);
         if (mitFlag && nachErstem(schluessel, ',') == "1")
@@ -476,18 +499,20 @@ bool TZantoEngine::leseAltesFormat(const std::string& datei, const TIniDatei& in
         const int versatz = strZuInt(vorErstem(wert, ','));
 
         // Every input is followed by a separator; text after the last one is ignored.
-        auto* pfad = new TBildPfad(von, nach, vorErstem(rest, trenner), "", bild);
+        auto* pfad = new TBildPfad(von, nach, vorErstem(rest, trenner), "", nullptr);
         verbindungen.fuegeAmEndeEin(pfad);
         pfad->setzeVersatz(versatz);
+        TStringArray weitere;
         std::size_t anfang = rest.find(trenner);
         if (anfang != std::string::npos) {
             ++anfang;
             for (std::size_t p = rest.find(trenner, anfang); p != std::string::npos;
                  p = rest.find(trenner, anfang)) {
-                pfad->fuegeVerbindungHinzu(rest.substr(anfang, p - anfang), "");
+                weitere.push_back({rest.substr(anfang, p - anfang), ""});
                 anfang = p + 1;
             }
         }
+        pfad->uebernimmEintraege(weitere);
     }
 
     const std::string startName = ini.leseString(sektionVariablen, "Startzustand", "");
@@ -497,6 +522,7 @@ bool TZantoEngine::leseAltesFormat(const std::string& datei, const TIniDatei& in
             return false;
     }
 
+    anschluss.jetzt();
     zeichneAlles();
     return true;
 }

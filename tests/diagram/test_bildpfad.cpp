@@ -502,6 +502,16 @@ TEST_F(BildPfadTest, AddingANewInputAppendsAndRedrawsAKnownInputChangesNothing) 
     EXPECT_EQ(bildJetzt(), frisch.gibBild());
 }
 
+TEST_F(BildPfadTest, TakingOverEntriesKeepsTheFirstOfEachInputAndDrawsNothing) {
+    TBildPfad pfad(von.get(), nach.get(), "a", "x", &bild);
+    const QImage vorher = bildJetzt();
+    pfad.uebernimmEintraege({{"b", "1"}, {"a", "y"}, {"c", ""}, {"b", "2"}, {"", ""}, {"", "z"}});
+    EXPECT_EQ(pfad.gibVerbindungen(), (TStringArray{{"a", "x"}, {"b", "1"}, {"c", ""}, {"", ""}}));
+    EXPECT_EQ(bildJetzt(), vorher);
+    pfad.uebernimmEintraege({});
+    EXPECT_EQ(pfad.gibVerbindungen().size(), 4u);
+}
+
 struct AenderFall {
     const char* name;
     TVerbindungsDaten alt, neu;

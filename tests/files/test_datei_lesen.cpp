@@ -131,6 +131,33 @@ TEST_F(EaDatei, beispielDesAltenFormats) {
     EXPECT_EQ(dok.engine.gibFehlerZustand(), nullptr);
 }
 
+// Both layouts: after the picture is blanked nothing is drawn until the one repaint at the end,
+// which again starts by blanking the whole picture.
+TEST_F(EaDatei, nichtsWirdVorDemEndeGezeichnet) {
+    schreibeDatei(
+        pfad("neu.ea"),
+        datei(kopfDEA + "Startzustand=q\n[Zustände]\n1,q=60,60\n0,p=160,60\n[0qºp]\na=\nb=\n[0pºp]\nc=\n"));
+    schreibeDatei(pfad("alt.ea"), datei("[Zustände]\nq,1=60,60\np=160,60\n[Verbindungen]\nq,p=0,aºbº\n"
+                                        "[Variablen]\nStartzustand=q\n"));
+    for (const char* name : {"neu.ea", "alt.ea"}) {
+        SCOPED_TRACE(name);
+        // Before the document, which reports its erasing when it goes.
+        std::vector<QRect> geaendert;
+        TDokument dok;
+        dok.bild.beiAenderung = [&](const QRect& r) { geaendert.push_back(r); };
+        ASSERT_TRUE(dok.engine.lade(pfad(name)));
+        const QRect ganz(0, 0, dok.bild.gibBreite(), dok.bild.gibHoehe());
+        ASSERT_GE(geaendert.size(), 3u);
+        EXPECT_EQ(geaendert[0], ganz);
+        EXPECT_EQ(geaendert[1], ganz);
+        // The drawn states and connections know the picture afterwards.
+        EXPECT_EQ(dok.engine.gibStartZustand()->gibZustand()->gibName(), "q");
+        geaendert.clear();
+        dok.engine.gibStartZustand()->setzeMarkiert(true);
+        EXPECT_FALSE(geaendert.empty());
+    }
+}
+
 TEST_F(EaDatei, fehlerzustandNachDerGroesseDesLesendenBildes) {
     TDokument klein(400, 300);
     TDokument gross(640, 480);
@@ -185,8 +212,8 @@ TEST_F(EaDatei, byteOrderMarkAmAnfang) {
 // Both layouts are read from one reading of the file: nothing can come between two openings of
 // the path (another file put there, a pipe that never ends).
 TEST_F(EaDatei, dieDateiWirdEinmalGeoeffnet) {
-    for (const std::string& inhalt :
-         {datei(kopfDEA + "[Zustände]\n0,q=1,2\n"), datei("[Zustände]\nq=1,2\n[Variablen]\nStartzustand=q\n")}) {
+    for (const std::string& inhalt : {datei(kopfDEA + "[Zustände]\n0,q=1,2\n"),
+                                      datei("[Zustände]\nq=1,2\n[Variablen]\nStartzustand=q\n")}) {
         schreibeDatei(pfad("a.ea"), inhalt);
         const int beobachter = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         ASSERT_GE(beobachter, 0);
@@ -229,13 +256,13 @@ TEST_F(EaDatei, keinAutomatWirdAbgelehnt) {
 TEST_F(EaDatei, zuLangeTexteWerdenAbgelehnt) {
     const std::string kopf = datei(kopfDEA);
     const std::string lang(10001, 'x');
-    const std::string faelle[] = {
-        kopf + "[Zust\xE4nde]\r\n0," + lang + "=1,1\r\n",
-        kopf + "[Zust\xE4nde]\r\n0,q=1,1\r\n[0q\xBAq]\r\n" + lang + "=x\r\n",
-        kopf + "[Zust\xE4nde]\r\n0,q=1,1\r\n[0q\xBAq]\r\na=" + lang + "\r\n",
-        "[Zust\xE4nde]\r\n" + lang + "=1,1\r\n",
-        "[Zust\xE4nde]\r\n" + lang + ",1=1,1\r\n",
-        "[Zust\xE4nde]\r\nq=1,1\r\n[Verbindungen]\r\nq,q=0,a\xBA" + lang + "\xBA\r\n"};
+    const std::string faelle[] = {kopf + "[Zust\xE4nde]\r\n0," + lang + "=1,1\r\n",
+                                  kopf + "[Zust\xE4nde]\r\n0,q=1,1\r\n[0q\xBAq]\r\n" + lang + "=x\r\n",
+                                  kopf + "[Zust\xE4nde]\r\n0,q=1,1\r\n[0q\xBAq]\r\na=" + lang + "\r\n",
+                                  "[Zust\xE4nde]\r\n" + lang + "=1,1\r\n",
+                                  "[Zust\xE4nde]\r\n" + lang + ",1=1,1\r\n",
+                                  "[Zust\xE4nde]\r\nq=1,1\r\n[Verbindungen]\r\nq,q=0,a\xBA" + lang +
+                                      "\xBA\r\n"};
     for (const std::string& inhalt : faelle) {
         schreibeDatei(pfad("a.ea"), inhalt);
         TDokument dok;
