@@ -8,9 +8,9 @@
 //              at most 2.5 times); a plain std::ofstream into the page cache for reference.
 // The ratios are printed at the end, also when only aggregates are reported.
 #include "diagram/mTZantoEngine.h"
-#include "platform/mTOptionenSpeicher.h"
 #include "platform/mTBild.h"
 #include "platform/mTMeldungen.h"
+#include "platform/mTOptionenSpeicher.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -234,10 +234,14 @@ public:
             if (r.error_occurred)
                 continue;
             const std::pair<double, double> zeit{r.GetAdjustedCPUTime(), r.GetAdjustedRealTime()};
+            // Without the "/real_time" that measuring wall time adds to the name.
+            std::string name = r.run_name.str();
+            if (const auto p = name.find("/real_time"); p != std::string::npos)
+                name.erase(p);
             if (r.run_type == Run::RT_Iteration)
-                einzeln[r.run_name.str()].push_back(zeit);
+                einzeln[name].push_back(zeit);
             else if (r.aggregate_name == "median")
-                median[r.run_name.str()] = zeit;
+                median[name] = zeit;
         }
     }
     void Finalize() override {

@@ -15,7 +15,7 @@
 #include <QFile>
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -171,18 +171,27 @@ struct TSektionsSchluessel {
     bool operator==(const TSektionsSchluessel&) const = default;
 };
 
-struct TSektionsHash {
-    std::size_t operator()(const TSektionsSchluessel& k) const {
-        const std::hash<std::string_view> h;
-        return (h(k.von) * 31 + h(k.nach)) * 31 + std::size_t(k.versatz);
-    }
-};
+std::size_t streuwert(const TSektionsSchluessel& k) {
+    const std::hash<std::string_view> h;
+    return (h(k.von) * 31 + h(k.nach)) * 31 + std::size_t(k.versatz);
+}
+
+TSektionsSchluessel sektionsSchluessel(const TBildPfad* pfad) {
+    return {pfad->gibVersatz(), pfad->gibVon()->gibZustand()->gibName(),
+            pfad->gibNach()->gibZustand()->gibName()};
+}
 
 // The connections of one section in document order; nearly always just one.
 struct TVerbindungsSektion {
     const TBildPfad* erster;
     std::vector<const TBildPfad*> weitere;
 };
+
+void schreibeZahl(std::string& inhalt, int zahl) {
+    char text[16];
+    const auto ende = std::to_chars(text, text + sizeof text, zahl).ptr;
+    inhalt.append(text, std::size_t(ende - text));
+}
 
 void schreibeZeile(std::string& inhalt, std::string_view schluessel, std::string_view wert) {
     inhalt += schluessel;
@@ -256,23 +265,28 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
     // twice) share one section, as reading merges them: each input is written once, the first
     // entry for it wins, as it would when the file is read.
     std::vector<TVerbindungsSektion> sektionen;
-    std::unordered_map<TSektionsSchluessel, std::size_t, TSektionsHash> sektionNachName;
     sektionen.reserve(std::size_t(verbindungen.gibAnzahl()));
-    sektionNachName.reserve(std::size_t(verbindungen.gibAnzahl()));
+    // The sections by name: open addressing over one array of section numbers plus one, at most
+    // half full, so that finding a section costs no allocation.
+    std::size_t plaetze = 16;
+    while (plaetze < 2 * std::size_t(verbindungen.gibAnzahl()))
+        plaetze *= 2;
+    std::vector<std::size_t> tafel(plaetze, 0);
     // Bytes of the sections and their lines, counted on the way for the one reservation.
     std::size_t groesse = 200;
     verbindungen.zumAnfang();
     while (!verbindungen.istHinterEnde()) {
         const TBildPfad* pfad = verbindungen.gibAktuelles();
-        const std::string& von = pfad->gibVon()->gibZustand()->gibName();
-        const std::string& nach = pfad->gibNach()->gibZustand()->gibName();
-        const auto [stelle, neu] =
-            sektionNachName.try_emplace(TSektionsSchluessel{pfad->gibVersatz(), von, nach}, sektionen.size());
-        if (neu) {
+        const TSektionsSchluessel schluessel = sektionsSchluessel(pfad);
+        std::size_t platz = streuwert(schluessel) & (plaetze - 1);
+        while (tafel[platz] != 0 && !(sektionsSchluessel(sektionen[tafel[platz] - 1].erster) == schluessel))
+            platz = (platz + 1) & (plaetze - 1);
+        if (tafel[platz] == 0) {
             sektionen.push_back({pfad, {}});
-            groesse += von.size() + nach.size() + 16;
+            tafel[platz] = sektionen.size();
+            groesse += schluessel.von.size() + schluessel.nach.size() + 16;
         } else {
-            sektionen[stelle->second].weitere.push_back(pfad);
+            sektionen[tafel[platz] - 1].weitere.push_back(pfad);
         }
         for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen())
             groesse += eintrag.eingabe.size() + eintrag.ausgabe.size() + 3;
@@ -298,7 +312,6 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
         schreibeZeile(inhalt, "Fehlerzustand", "true");
 
     bool ersterZustand = true;
-    char zahl[16];
     zustaende.zumAnfang();
     while (!zustaende.istHinterEnde()) {
         const TBildZustand* bz = zustaende.gibAktuelles();
@@ -309,9 +322,9 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
             inhalt += bz->istAkzeptiert() ? "1," : "0,";
             inhalt += bz->gibZustand()->gibName();
             inhalt += '=';
-            inhalt.append(zahl, std::size_t(std::snprintf(zahl, sizeof zahl, "%d", bz->gibX())));
+            schreibeZahl(inhalt, bz->gibX());
             inhalt += ',';
-            inhalt.append(zahl, std::size_t(std::snprintf(zahl, sizeof zahl, "%d", bz->gibY())));
+            schreibeZahl(inhalt, bz->gibY());
             inhalt += "\r\n";
         }
         zustaende.vor();
@@ -321,7 +334,7 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
     for (const TVerbindungsSektion& sektion : sektionen) {
         const TBildPfad* pfad = sektion.erster;
         inhalt += '[';
-        inhalt.append(zahl, std::size_t(std::snprintf(zahl, sizeof zahl, "%d", pfad->gibVersatz())));
+        schreibeZahl(inhalt, pfad->gibVersatz());
         inhalt += pfad->gibVon()->gibZustand()->gibName();
         inhalt += trenner;
         inhalt += pfad->gibNach()->gibZustand()->gibName();
