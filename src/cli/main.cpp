@@ -1,4 +1,5 @@
 // zanto-cli: the automata of Zanto on the command line, without a display.
+#include "cli/mTBefehlExport.h"
 #include "cli/mTBefehlRun.h"
 #include "cli/mTKommandozeile.h"
 #include "cli/mTKonsole.h"
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
 
     TKommandozeile kommandozeile;
     kommandozeile.registriere(std::make_unique<TBefehlRun>());
+    kommandozeile.registriere(std::make_unique<TBefehlExport>());
 
     TKonsole konsole(stdout, stderr);
     return kommandozeile.fuehreAus(QCoreApplication::arguments(), konsole);

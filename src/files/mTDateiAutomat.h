@@ -22,6 +22,10 @@ public:
     // The engine's `lade`: false for a file that is missing (after the engine's warning) or not
     // an automaton; throws EZantoFehler when the file cannot be read or holds a bad number.
     bool lade(const std::string& datei);
+    // Makes the picture large enough for every state (at least the size of a new window's
+    // picture), puts the error state into its lower right corner, as a new window does, and
+    // draws the whole diagram.
+    void passeBildAn();
     TZantoEngine& gibEngine() { return *engine; }
 
 private:

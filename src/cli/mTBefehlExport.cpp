@@ -1,0 +1,175 @@
+#include "cli/mTBefehlExport.h"
+
+#include "cli/mEKommandozeilenFehler.h"
+#include "cli/mTGeladenerAutomat.h"
+#include "cli/mTKonsole.h"
+#include "cli/mTMeldungenKonsole.h"
+#include "containers/mListe.h"
+#include "diagram/mTZantoEngine.h"
+#include "platform/mEZantoFehler.h"
+#include "platform/mTextHilfen.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#include <string>
+
+namespace {
+
+// The engine's message boxes during an export: a warning is the writer's refusal and is kept
+// as the reason; the note of success is left out; everything else goes to standard error.
+class TExportMeldungen : public TMeldungenKonsole {
+public:
+    using TMeldungenKonsole::TMeldungenKonsole;
+
+    void warnung(const std::string& text) override {
+        if (grund.empty())
+            grund = text;
+    }
+    void hinweis(const std::string&) override {}
+
+    // The first warning, in UTF-8 on one line; empty when there was none.
+    std::string gibGrund() const {
+        std::string zeile;
+        for (const char c : nachUtf8(grund)) {
+            if (c == '\r')
+                continue;
+            zeile += c == '\n' ? ' ' : c;
+        }
+        return zeile;
+    }
+
+private:
+    std::string grund;
+};
+
+// One export: the automaton read, where it goes, the options given.
+struct TExportAuftrag {
+    TGeladenerAutomat& automat;
+    TZantoEngine& engine;
+    std::string ziel;
+    const QCommandLineParser& parser;
+    TExportMeldungen& meldungen;
+};
+
+// Writes the target; false when the writer refused (the reason is in the messages).
+using TExportSchreiber = bool (*)(TExportAuftrag&);
+
+bool schreibeEa(TExportAuftrag& a) {
+    return a.engine.speichere(a.ziel, false);
+}
+
+bool schreibeBild(TExportAuftrag& a) {
+    a.automat.gibDateiAutomat().passeBildAn();
+    a.engine.speichereBild(a.ziel);
+    return true;
+}
+
+bool schreibePascal(TExportAuftrag& a) {
+    TZantoEngine& e = a.engine;
+    // The same check as the window's export command.
+    if (e.gibStartZustand() == nullptr || e.gibVerbindungenListe().istLeer() || e.gibZustaende().istLeer()) {
+        a.meldungen.warnung(w1252("Dieser Automat ist nicht vollständig."));
+        return false;
+    }
+    const QString art = a.parser.value(QStringLiteral("kind"));
+    if (art == QStringLiteral("param")) {
+        if (a.parser.isSet(QStringLiteral("class")))
+            throw EKommandozeilenFehler("--class gilt nur für --kind class.");
+        return e.exportiereParameter(a.ziel);
+    }
+    if (art != QStringLiteral("class"))
+        throw EKommandozeilenFehler("Für .pas fehlt die Art: --kind class (eine eigene Klasse) oder --kind param "
+                                    "(eine Prozedur, die den Automaten erzeugt)" +
+                                    (art.isEmpty() ? std::string(".") : ", nicht „" + art.toStdString() + "“."));
+    const std::string klasse = a.parser.isSet(QStringLiteral("class"))
+                                   ? nachWindows1252(a.parser.value(QStringLiteral("class")))
+                                   : std::string("TMeinAutomat");
+    e.frageNamen = [klasse](const std::string&) { return klasse; };
+    return e.exportiereKlasse(a.ziel);
+}
+
+struct TZielFormat {
+    const char* endung;
+    TExportSchreiber schreibe;
+};
+
+// The formats by the target's extension (lower case, without the dot).
+constexpr TZielFormat zielFormate[] = {
+    {"ea", schreibeEa},
+    {"bmp", schreibeBild},
+    {"pas", schreibePascal},
+};
+
+std::string gibEndungsliste() {
+    std::string liste;
+    for (const TZielFormat& f : zielFormate)
+        liste += std::string(liste.empty() ? "" : ", ") + "." + f.endung;
+    return liste;
+}
+
+const TZielFormat& findeFormat(const QString& ziel) {
+    const QString endung = QFileInfo(ziel).suffix().toLower();
+    for (const TZielFormat& f : zielFormate)
+        if (endung == QLatin1String(f.endung))
+            return f;
+    if (endung.isEmpty())
+        throw EKommandozeilenFehler("Die Zieldatei „" + ziel.toStdString() +
+                                    "“ hat keine Endung; sie bestimmt das Format: " + gibEndungsliste() + ".");
+    throw EKommandozeilenFehler("Unbekanntes Zielformat „." + endung.toStdString() +
+                                "“; möglich sind " + gibEndungsliste() + ".");
+}
+
+} // namespace
+
+QString TBefehlExport::gibName() const {
+    return QStringLiteral("export");
+}
+
+QString TBefehlExport::gibBeschreibung() const {
+    return QStringLiteral("Schreibt einen Automaten in ein anderes Format; die Endung der Zieldatei wählt es.");
+}
+
+void TBefehlExport::richteEin(QCommandLineParser& parser) {
+    parser.addOption(QCommandLineOption(QStringLiteral("kind"),
+                                        QStringLiteral("Nur für .pas: class (eine eigene Klasse) oder param (eine "
+                                                       "Prozedur mit TDEA, TZustand und TEingabePaar)."),
+                                        QStringLiteral("art")));
+    parser.addOption(QCommandLineOption(QStringLiteral("class"),
+                                        QStringLiteral("Nur für .pas mit --kind class: der Name der Klasse "
+                                                       "(sonst TMeinAutomat)."),
+                                        QStringLiteral("name")));
+    parser.addPositionalArgument(QStringLiteral("datei"), QStringLiteral("Die Automatendatei (.ea)."));
+    parser.addPositionalArgument(QStringLiteral("ziel"),
+                                 QStringLiteral("Die Zieldatei; ihre Endung bestimmt das Format: ") +
+                                     QString::fromStdString(gibEndungsliste()) + QLatin1Char('.'));
+}
+
+int TBefehlExport::fuehreAus(const QCommandLineParser& parser, TKonsole& konsole) {
+    const QStringList argumente = parser.positionalArguments();
+    if (argumente.size() != 2)
+        throw EKommandozeilenFehler(std::string(argumente.size() < 2 ? "Zu wenige" : "Zu viele") +
+                                    " Argumente. Aufruf: zanto-cli export DATEI ZIEL");
+    const TZielFormat& format = findeFormat(argumente.at(1));
+    if (std::string(format.endung) != "pas" &&
+        (parser.isSet(QStringLiteral("kind")) || parser.isSet(QStringLiteral("class"))))
+        throw EKommandozeilenFehler("--kind und --class gelten nur für eine Zieldatei .pas.");
+
+    TExportMeldungen meldungen(&konsole);
+    TGeladenerAutomat automat(qStringZuPfad(argumente.at(0)), &meldungen);
+    automat.lade();
+
+    TExportAuftrag auftrag{automat, automat.gibDateiAutomat().gibEngine(), qStringZuPfad(argumente.at(1)), parser,
+                           meldungen};
+    bool geschrieben = false;
+    try {
+        geschrieben = format.schreibe(auftrag);
+    } catch (const EZantoFehler& e) {
+        throw EKommandozeilenFehler("„" + argumente.at(1).toStdString() + "“ wurde nicht geschrieben: " +
+                                    nachUtf8(e.what()));
+    }
+    if (!geschrieben)
+        throw EKommandozeilenFehler("„" + argumente.at(1).toStdString() + "“ wurde nicht geschrieben: " +
+                                    meldungen.gibGrund());
+    return 0;
+}
