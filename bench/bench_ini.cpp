@@ -3,12 +3,18 @@
 #include "platform/mTIniDatei.h"
 #include "platform/mTextHilfen.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -67,6 +73,93 @@ void speichernUndLaden(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(speichernUndLaden)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A file of millions of tiny sections, as a hostile or broken file may be: "[1f3a]" lines.
+std::string vieleSektionen(int anzahl) {
+    std::string inhalt;
+    inhalt.reserve(std::size_t(anzahl) * 10);
+    char zeile[32];
+    for (int i = 0; i < anzahl; ++i)
+        inhalt.append(zeile, std::size_t(std::snprintf(zeile, sizeof zeile, "[%x]\r\n", i)));
+    return inhalt;
+}
+
+long kilobyteAusStatus(const char* feld) {
+    std::ifstream status("/proc/self/status");
+    std::string zeile;
+    while (std::getline(status, zeile))
+        if (zeile.rfind(feld, 0) == 0)
+            return std::stol(zeile.substr(std::string(feld).size()));
+    return -1;
+}
+
+// The growth of the resident memory at its peak while the file is read, in bytes, measured in a
+// child process so that nothing of the benchmark's own heap is counted or reused.
+double spitzenSpeicher(const std::string& pfad) {
+    int rohr[2];
+    if (pipe(rohr) != 0)
+        return -1;
+    const pid_t kind = fork();
+    if (kind == 0) {
+        close(rohr[0]);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const long vorher = kilobyteAusStatus("VmRSS:");
+        {
+            const TIniDatei ini(pfad);
+            benchmark::DoNotOptimize(ini.hatSektion("Version"));
+        }
+        const double zuwachs = double(kilobyteAusStatus("VmHWM:") - vorher) * 1024.0;
+        if (write(rohr[1], &zuwachs, sizeof zuwachs) != sizeof zuwachs)
+            _exit(1);
+        _exit(0);
+    }
+    close(rohr[1]);
+    double zuwachs = -1;
+    if (read(rohr[0], &zuwachs, sizeof zuwachs) != sizeof zuwachs)
+        zuwachs = -1;
+    close(rohr[0]);
+    waitpid(kind, nullptr, 0);
+    return zuwachs;
+}
+
+// Reading a file of many small sections (and looking one up, which builds nothing more) against
+// reading its bytes into memory. Counters: the time ratio, the peak memory as a multiple of the
+// file's size, and the bytes per section.
+void vieleKleineSektionen(benchmark::State& state) {
+    const int anzahl = int(state.range(0));
+    QTemporaryDir tmp;
+    const std::string pfad = qStringZuPfad(tmp.path()) + "/viele.ini";
+    const std::string inhalt = vieleSektionen(anzahl);
+    {
+        std::ofstream(pfad, std::ios::binary) << inhalt;
+    }
+    double lesen = 0;
+    double roh = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        {
+            QFile f(pfadZuQString(pfad));
+            f.open(QIODevice::ReadOnly);
+            benchmark::DoNotOptimize(f.readAll().size());
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        {
+            const TIniDatei ini(pfad);
+            benchmark::DoNotOptimize(ini.hatSektion("Version"));
+        }
+        const auto t2 = std::chrono::steady_clock::now();
+        roh += std::chrono::duration<double>(t1 - t0).count();
+        lesen += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    const double spitze = spitzenSpeicher(pfad);
+    state.counters["Zeit_gegen_Rohlesen"] = lesen / roh;
+    state.counters["Spitze_je_Dateibyte"] = spitze / double(inhalt.size());
+    state.counters["Bytes_je_Sektion"] = spitze / anzahl;
+    state.counters["Dateigroesse_MB"] = double(inhalt.size()) / 1e6;
+    state.SetItemsProcessed(state.iterations() * anzahl);
+}
+BENCHMARK(vieleKleineSektionen)->Arg(5'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 bool istLeerzeichen(char c) {
@@ -23,13 +26,35 @@ std::string_view ohneRaender(std::string_view text) {
     return text.substr(anfang, ende - anfang);
 }
 
-// Only the ASCII letters change; the bytes of Windows-1252 above 0x7F stay as they are.
-std::string kleinAscii(std::string_view text) {
-    std::string ergebnis(text);
-    for (char& c : ergebnis)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return ergebnis;
+char kleinAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Only the ASCII letters count as letters; the bytes of Windows-1252 above 0x7F stay as they are.
+bool gleichOhneGrossKlein(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (kleinAscii(a[i]) != kleinAscii(b[i]))
+            return false;
+    return true;
+}
+
+// FNV-1a over the name with its ASCII letters in lower case, so that names differing only in
+// case meet in the same place of an index.
+std::uint32_t streuwertKlein(std::string_view text) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : text) {
+        h ^= static_cast<unsigned char>(kleinAscii(c));
+        h *= 1099511628211ull;
+    }
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+// A key's hash together with its section's number: all keys of all sections share one index.
+std::uint32_t mitSektion(std::uint32_t streuwert, std::uint32_t sektion) {
+    const std::uint64_t x = ((std::uint64_t(sektion) << 32) | streuwert) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::uint32_t>(x >> 32);
 }
 
 } // namespace
@@ -53,8 +78,11 @@ TIniDatei TIniDatei::ausInhalt(std::string p, std::string_view inhalt) {
     return ini;
 }
 
-void TIniDatei::lies(std::string_view inhalt) {
-    Sektion* aktuelle = nullptr;
+void TIniDatei::lies(std::string_view quelle) {
+    // Names, keys and values stay where they are in the copy of the content.
+    speicher.assign(quelle);
+    const std::string_view inhalt = speicher;
+    std::uint32_t aktuelle = keiner;
     std::size_t pos = 0;
     // Some editors put a UTF-8 byte order mark in front of the first line; it is no part of it.
     if (inhalt.substr(0, 3) == "\xEF\xBB\xBF")
@@ -78,122 +106,231 @@ void TIniDatei::lies(std::string_view inhalt) {
         if (zeile.front() == '[') {
             const std::size_t klammer = zeile.find(']');
             if (klammer != std::string_view::npos) {
-                aktuelle = &sektionZumSchreiben(std::string(ohneRaender(zeile.substr(1, klammer - 1))));
+                aktuelle = sektionZumSchreiben(ohneRaender(zeile.substr(1, klammer - 1)));
                 continue;
             }
         }
-        if (aktuelle == nullptr)
+        if (aktuelle == keiner)
             continue;
         const std::size_t gleich = zeile.find('=');
         if (gleich == std::string_view::npos)
             continue;
-        fuegeEintragEin(*aktuelle, std::string(ohneRaender(zeile.substr(0, gleich))),
-                        std::string(ohneRaender(zeile.substr(gleich + 1))));
+        fuegeEintragEin(aktuelle, ohneRaender(zeile.substr(0, gleich)), ohneRaender(zeile.substr(gleich + 1)));
     }
 }
 
-const TIniDatei::Sektion* TIniDatei::findeSektion(const std::string& name) const {
-    if (const auto it = sektionenExakt.find(name); it != sektionenExakt.end())
-        return &sektionen[it->second];
-    if (const auto it = sektionenKlein.find(kleinAscii(name)); it != sektionenKlein.end())
-        return &sektionen[it->second];
-    return nullptr;
+TIniDatei::Stueck TIniDatei::lege(std::string_view bytes) {
+    // Bytes that already are in the store (everything read from the file) are not copied.
+    const std::less<const char*> vor;
+    const char* anfang = speicher.data();
+    if (!bytes.empty() && !vor(bytes.data(), anfang) && !vor(anfang + speicher.size(), bytes.data() + bytes.size()))
+        return Stueck{std::uint64_t(bytes.data() - anfang), std::uint32_t(bytes.size())};
+    const Stueck stueck{speicher.size(), std::uint32_t(bytes.size())};
+    speicher.append(bytes);
+    return stueck;
 }
 
-TIniDatei::Sektion& TIniDatei::sektionZumSchreiben(const std::string& name) {
-    if (const auto it = sektionenExakt.find(name); it != sektionenExakt.end())
-        return sektionen[it->second];
-    const std::size_t index = sektionen.size();
-    sektionen.push_back(Sektion{name, {}, {}, {}});
-    sektionenExakt.emplace(name, index);
-    sektionenKlein.emplace(kleinAscii(name), index);
-    return sektionen.back();
+void TIniDatei::wachse(Index& index) {
+    if ((index.belegt + 1) * 4 <= index.plaetze.size() * 3)
+        return;
+    std::vector<Platz> neu(std::max<std::size_t>(16, index.plaetze.size() * 2));
+    const std::size_t maske = neu.size() - 1;
+    for (const Platz& p : index.plaetze) {
+        if (p.position == keiner)
+            continue;
+        std::size_t i = p.streuwert & maske;
+        while (neu[i].position != keiner)
+            i = (i + 1) & maske;
+        neu[i] = p;
+    }
+    index.plaetze = std::move(neu);
 }
 
-const TIniDatei::Eintrag* TIniDatei::findeEintrag(const Sektion& sektion, const std::string& schluessel) {
-    if (const auto it = sektion.exakt.find(schluessel); it != sektion.exakt.end())
-        return &sektion.eintraege[it->second];
-    if (const auto it = sektion.klein.find(kleinAscii(schluessel)); it != sektion.klein.end())
-        return &sektion.eintraege[it->second];
-    return nullptr;
+std::uint32_t TIniDatei::findeSektion(std::string_view name) const {
+    const std::vector<Platz>& plaetze = sektionsIndex.plaetze;
+    if (plaetze.empty())
+        return keiner;
+    const std::uint32_t streuwert = streuwertKlein(name);
+    const std::size_t maske = plaetze.size() - 1;
+    std::uint32_t erste = keiner;
+    for (std::size_t i = streuwert & maske; plaetze[i].position != keiner; i = (i + 1) & maske) {
+        const Platz& p = plaetze[i];
+        if (p.streuwert != streuwert)
+            continue;
+        const std::string_view vorhanden = sektionsName(p.position);
+        if (vorhanden == name)
+            return p.position;
+        if (p.position < erste && gleichOhneGrossKlein(vorhanden, name))
+            erste = p.position;
+    }
+    return erste;
 }
 
-void TIniDatei::fuegeEintragEin(Sektion& sektion, std::string schluessel, std::string wert) {
-    const std::size_t index = sektion.eintraege.size();
-    // emplace keeps an existing entry: the maps point at the first occurrence of a name.
-    sektion.exakt.emplace(schluessel, index);
-    sektion.klein.emplace(kleinAscii(schluessel), index);
-    sektion.eintraege.emplace_back(std::move(schluessel), std::move(wert));
+std::uint32_t TIniDatei::sektionZumSchreiben(std::string_view name) {
+    wachse(sektionsIndex);
+    std::vector<Platz>& plaetze = sektionsIndex.plaetze;
+    const std::uint32_t streuwert = streuwertKlein(name);
+    const std::size_t maske = plaetze.size() - 1;
+    std::size_t i = streuwert & maske;
+    for (; plaetze[i].position != keiner; i = (i + 1) & maske)
+        if (plaetze[i].streuwert == streuwert && sektionsName(plaetze[i].position) == name)
+            return plaetze[i].position;
+    const Stueck ort = lege(name);
+    const auto neue = std::uint32_t(sektionen.size());
+    sektionen.push_back(Sektion{ort.anfang, ort.laenge, 0, keiner, keiner});
+    plaetze[i] = Platz{neue, streuwert};
+    ++sektionsIndex.belegt;
+    return neue;
+}
+
+std::uint32_t TIniDatei::findeEintrag(std::uint32_t sektion, std::string_view schluessel) const {
+    const std::vector<Platz>& plaetze = eintragsIndex.plaetze;
+    if (plaetze.empty())
+        return keiner;
+    const std::uint32_t streuwert = mitSektion(streuwertKlein(schluessel), sektion);
+    const std::size_t maske = plaetze.size() - 1;
+    std::uint32_t erste = keiner;
+    for (std::size_t i = streuwert & maske; plaetze[i].position != keiner; i = (i + 1) & maske) {
+        const Platz& p = plaetze[i];
+        if (p.streuwert != streuwert || eintraege[p.position].sektion != sektion)
+            continue;
+        const std::string_view vorhanden = schluesselVon(p.position);
+        if (vorhanden == schluessel)
+            return p.position;
+        if (p.position < erste && gleichOhneGrossKlein(vorhanden, schluessel))
+            erste = p.position;
+    }
+    return erste;
+}
+
+std::uint32_t TIniDatei::findeEintragExakt(std::uint32_t sektion, std::string_view schluessel) const {
+    const std::vector<Platz>& plaetze = eintragsIndex.plaetze;
+    if (plaetze.empty())
+        return keiner;
+    const std::uint32_t streuwert = mitSektion(streuwertKlein(schluessel), sektion);
+    const std::size_t maske = plaetze.size() - 1;
+    for (std::size_t i = streuwert & maske; plaetze[i].position != keiner; i = (i + 1) & maske) {
+        const Platz& p = plaetze[i];
+        if (p.streuwert == streuwert && eintraege[p.position].sektion == sektion &&
+            schluesselVon(p.position) == schluessel)
+            return p.position;
+    }
+    return keiner;
+}
+
+void TIniDatei::fuegeEintragEin(std::uint32_t sektion, std::string_view schluessel, std::string_view wert) {
+    wachse(eintragsIndex);
+    std::vector<Platz>& plaetze = eintragsIndex.plaetze;
+    const std::uint32_t streuwert = mitSektion(streuwertKlein(schluessel), sektion);
+    const std::size_t maske = plaetze.size() - 1;
+    bool schonDa = false;
+    std::size_t i = streuwert & maske;
+    for (; plaetze[i].position != keiner; i = (i + 1) & maske) {
+        const Platz& p = plaetze[i];
+        if (p.streuwert == streuwert && eintraege[p.position].sektion == sektion &&
+            schluesselVon(p.position) == schluessel) {
+            // The index keeps pointing at the first occurrence of a key.
+            schonDa = true;
+            break;
+        }
+    }
+    const Stueck k = lege(schluessel);
+    const Stueck w = lege(wert);
+    const auto neuer = std::uint32_t(eintraege.size());
+    eintraege.push_back(Wertzeile{k.anfang, w.anfang, k.laenge, w.laenge, keiner, sektion});
+    Sektion& s = sektionen[sektion];
+    if (s.letzter == keiner)
+        s.erster = neuer;
+    else
+        eintraege[s.letzter].naechster = neuer;
+    s.letzter = neuer;
+    ++s.anzahl;
+    if (!schonDa) {
+        plaetze[i] = Platz{neuer, streuwert};
+        ++eintragsIndex.belegt;
+    }
 }
 
 std::string TIniDatei::leseString(const std::string& sektion, const std::string& schluessel,
                                   const std::string& vorgabe) const {
-    const Sektion* s = findeSektion(sektion);
-    if (s == nullptr)
+    const std::uint32_t s = findeSektion(sektion);
+    if (s == keiner)
         return vorgabe;
-    const Eintrag* e = findeEintrag(*s, schluessel);
-    return e == nullptr ? vorgabe : e->second;
+    const std::uint32_t e = findeEintrag(s, schluessel);
+    return e == keiner ? vorgabe : std::string(text(eintraege[e].wertAnfang, eintraege[e].wertLaenge));
 }
 
 bool TIniDatei::hatSektion(const std::string& sektion) const {
-    return findeSektion(sektion) != nullptr;
+    return findeSektion(sektion) != keiner;
 }
 
 std::vector<std::string> TIniDatei::leseSektionen() const {
     std::vector<std::string> namen;
     namen.reserve(sektionen.size());
     for (const Sektion& s : sektionen)
-        namen.push_back(s.name);
+        namen.emplace_back(text(s.nameAnfang, s.nameLaenge));
     return namen;
 }
 
 std::vector<std::string> TIniDatei::leseSchluessel(const std::string& sektion) const {
     std::vector<std::string> schluessel;
-    if (const Sektion* s = findeSektion(sektion)) {
-        schluessel.reserve(s->eintraege.size());
-        for (const Eintrag& e : s->eintraege)
-            schluessel.push_back(e.first);
-    }
+    const std::uint32_t s = findeSektion(sektion);
+    if (s == keiner)
+        return schluessel;
+    schluessel.reserve(sektionen[s].anzahl);
+    for (std::uint32_t e = sektionen[s].erster; e != keiner; e = eintraege[e].naechster)
+        schluessel.emplace_back(schluesselVon(e));
     return schluessel;
 }
 
 std::vector<TIniDatei::Eintrag> TIniDatei::leseSektion(const std::string& sektion) const {
-    const Sektion* s = findeSektion(sektion);
-    return s == nullptr ? std::vector<Eintrag>() : s->eintraege;
+    std::vector<Eintrag> ergebnis;
+    const std::uint32_t s = findeSektion(sektion);
+    if (s == keiner)
+        return ergebnis;
+    ergebnis.reserve(sektionen[s].anzahl);
+    for (std::uint32_t e = sektionen[s].erster; e != keiner; e = eintraege[e].naechster)
+        ergebnis.emplace_back(schluesselVon(e), text(eintraege[e].wertAnfang, eintraege[e].wertLaenge));
+    return ergebnis;
 }
 
 void TIniDatei::schreibeString(const std::string& sektion, const std::string& schluessel,
                                const std::string& wert) {
-    Sektion& s = sektionZumSchreiben(sektion);
-    if (const auto it = s.exakt.find(schluessel); it != s.exakt.end())
-        s.eintraege[it->second].second = wert;
-    else
+    const std::uint32_t s = sektionZumSchreiben(sektion);
+    const std::uint32_t e = findeEintragExakt(s, schluessel);
+    if (e == keiner) {
         fuegeEintragEin(s, schluessel, wert);
+        return;
+    }
+    const Stueck w = lege(wert);
+    eintraege[e].wertAnfang = w.anfang;
+    eintraege[e].wertLaenge = w.laenge;
 }
 
 void TIniDatei::leere() {
+    speicher.clear();
     sektionen.clear();
-    sektionenExakt.clear();
-    sektionenKlein.clear();
+    eintraege.clear();
+    sektionsIndex = Index{};
+    eintragsIndex = Index{};
 }
 
 std::string TIniDatei::gibInhalt() const {
     std::size_t groesse = 0;
-    for (const Sektion& s : sektionen) {
-        groesse += s.name.size() + 4;
-        for (const Eintrag& e : s.eintraege)
-            groesse += e.first.size() + e.second.size() + 3;
-    }
+    for (const Sektion& s : sektionen)
+        groesse += s.nameLaenge + 4;
+    for (const Wertzeile& e : eintraege)
+        groesse += e.schluesselLaenge + e.wertLaenge + 3;
     std::string inhalt;
     inhalt.reserve(groesse);
     for (const Sektion& s : sektionen) {
         inhalt += '[';
-        inhalt += s.name;
+        inhalt += text(s.nameAnfang, s.nameLaenge);
         inhalt += "]\r\n";
-        for (const Eintrag& e : s.eintraege) {
-            inhalt += e.first;
+        for (std::uint32_t e = s.erster; e != keiner; e = eintraege[e].naechster) {
+            inhalt += schluesselVon(e);
             inhalt += '=';
-            inhalt += e.second;
+            inhalt += text(eintraege[e].wertAnfang, eintraege[e].wertLaenge);
             inhalt += "\r\n";
         }
     }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -55,26 +56,66 @@ public:
     const std::string& gibPfad() const { return pfad; }
 
 private:
-    // Names to the position of their first occurrence: once exactly as written, once with the
-    // ASCII letters in lower case. They keep look-ups and writes of large files linear.
-    using Verzeichnis = std::unordered_map<std::string, std::size_t>;
+    // Names, keys and values are pieces of one byte store: the file's content as read, followed
+    // by whatever is written later. A file of millions of tiny sections thus costs a few dozen
+    // bytes per section, not a string and two hash maps each.
+    struct Stueck {
+        std::uint64_t anfang = 0;
+        std::uint32_t laenge = 0;
+    };
+    static constexpr std::uint32_t keiner = 0xFFFFFFFFu;
     struct Sektion {
-        std::string name;
-        std::vector<Eintrag> eintraege;
-        Verzeichnis exakt;
-        Verzeichnis klein;
+        std::uint64_t nameAnfang;
+        std::uint32_t nameLaenge;
+        std::uint32_t anzahl;  // entries, duplicates included
+        std::uint32_t erster;  // first entry, or `keiner`
+        std::uint32_t letzter; // last entry, or `keiner`
+    };
+    struct Wertzeile {
+        std::uint64_t schluesselAnfang;
+        std::uint64_t wertAnfang;
+        std::uint32_t schluesselLaenge;
+        std::uint32_t wertLaenge;
+        std::uint32_t naechster; // next entry of the same section, or `keiner`
+        std::uint32_t sektion;
+    };
+    // An open-addressing index of positions: each slot holds a position and the hash of its name
+    // with the ASCII letters in lower case. Every exact name is held once, at its first
+    // occurrence; a look-up takes the exact name, else the first name that differs only in case.
+    struct Platz {
+        std::uint32_t position = keiner;
+        std::uint32_t streuwert = 0;
+    };
+    struct Index {
+        std::vector<Platz> plaetze;
+        std::size_t belegt = 0;
     };
     struct OhneDatei {};
     TIniDatei(std::string pfad, OhneDatei);
 
-    const Sektion* findeSektion(const std::string& name) const;
-    Sektion& sektionZumSchreiben(const std::string& name);
-    static const Eintrag* findeEintrag(const Sektion& sektion, const std::string& schluessel);
-    static void fuegeEintragEin(Sektion& sektion, std::string schluessel, std::string wert);
+    std::string_view text(std::uint64_t anfang, std::uint32_t laenge) const {
+        return std::string_view(speicher).substr(std::size_t(anfang), laenge);
+    }
+    std::string_view sektionsName(std::uint32_t s) const {
+        return text(sektionen[s].nameAnfang, sektionen[s].nameLaenge);
+    }
+    std::string_view schluesselVon(std::uint32_t e) const {
+        return text(eintraege[e].schluesselAnfang, eintraege[e].schluesselLaenge);
+    }
+    Stueck lege(std::string_view bytes);
+
+    std::uint32_t findeSektion(std::string_view name) const;
+    std::uint32_t sektionZumSchreiben(std::string_view name);
+    std::uint32_t findeEintrag(std::uint32_t sektion, std::string_view schluessel) const;
+    std::uint32_t findeEintragExakt(std::uint32_t sektion, std::string_view schluessel) const;
+    void fuegeEintragEin(std::uint32_t sektion, std::string_view schluessel, std::string_view wert);
+    static void wachse(Index& index);
     void lies(std::string_view inhalt);
 
     std::string pfad;
-    std::vector<Sektion> sektionen;
-    Verzeichnis sektionenExakt;
-    Verzeichnis sektionenKlein;
+    std::string speicher;
+    std::deque<Sektion> sektionen;
+    std::deque<Wertzeile> eintraege;
+    Index sektionsIndex;
+    Index eintragsIndex;
 };

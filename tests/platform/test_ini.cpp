@@ -129,6 +129,44 @@ TEST(IniListen, CaseVariantsOfASectionStaySeparate) {
               std::vector<std::string>{"y"});
 }
 
+// Many sections and keys, so that the indexes grow several times: every name is found again,
+// exactly or through its first case variant, and a repeated section gathers its keys.
+TEST(IniListen, LargeFilesFindEveryNameAsSmallOnesDo) {
+    constexpr int anzahl = 3000;
+    std::string inhalt;
+    for (int i = 0; i < anzahl; ++i)
+        inhalt += "[Abschnitt" + std::to_string(i) + "]\r\nSchluessel" + std::to_string(i) + "=" +
+                  std::to_string(i) + "\r\nschluessel" + std::to_string(i) + "=klein\r\n";
+    for (int i = 0; i < anzahl; i += 2)
+        inhalt += "[abschnitt" + std::to_string(i) + "]\r\nk=fall\r\n[Abschnitt" + std::to_string(i) +
+                  "]\r\nnachtrag=" + std::to_string(i) + "\r\n";
+    TIniDatei ini = TIniDatei::ausInhalt("x.ini", inhalt);
+    ASSERT_EQ(ini.leseSektionen().size(), std::size_t(anzahl + anzahl / 2));
+    for (int i = 0; i < anzahl; ++i) {
+        const std::string n = std::to_string(i);
+        SCOPED_TRACE(n);
+        EXPECT_EQ(ini.leseString("Abschnitt" + n, "Schluessel" + n, fehlt), n);
+        EXPECT_EQ(ini.leseString("Abschnitt" + n, "schluessel" + n, fehlt), "klein");
+        EXPECT_EQ(ini.leseString("ABSCHNITT" + n, "SCHLUESSEL" + n, fehlt), n);
+        EXPECT_EQ(ini.leseString("Abschnitt" + n, "Schluessel" + std::to_string(i + 1), fehlt), fehlt);
+        if (i % 2 == 0) {
+            EXPECT_EQ(ini.leseString("abschnitt" + n, "k", fehlt), "fall");
+            EXPECT_EQ(ini.leseString("ABSCHNITT" + n, "k", fehlt), fehlt);
+            EXPECT_EQ(ini.leseSektion("Abschnitt" + n),
+                      (std::vector<TIniDatei::Eintrag>{
+                          {"Schluessel" + n, n}, {"schluessel" + n, "klein"}, {"nachtrag", n}}));
+        } else {
+            EXPECT_EQ(ini.leseString("abschnitt" + n, "nachtrag", fehlt), fehlt);
+        }
+    }
+    // Writing after reading: an existing key in place, new ones at the end of their section.
+    ini.schreibeString("Abschnitt7", "Schluessel7", "neu");
+    ini.schreibeString("Abschnitt7", "dazu", "1");
+    EXPECT_EQ(ini.leseSektion("Abschnitt7"),
+              (std::vector<TIniDatei::Eintrag>{{"Schluessel7", "neu"}, {"schluessel7", "klein"}, {"dazu", "1"}}));
+    EXPECT_EQ(TIniDatei::ausInhalt("y.ini", ini.gibInhalt()).gibInhalt(), ini.gibInhalt());
+}
+
 // --- writing ----------------------------------------------------------------------------------
 
 TEST(IniSchreiben, NewKeyAtEndOfSectionNewSectionAtEndOfFile) {
