@@ -1,5 +1,9 @@
 // zanto-cli: the automata of Zanto on the command line, without a display.
+#include "cli/mTBefehlCheck.h"
+#include "cli/mTBefehlCompare.h"
 #include "cli/mTBefehlExport.h"
+#include "cli/mTBefehlGrade.h"
+#include "cli/mTBefehlMinimize.h"
 #include "cli/mTBefehlRun.h"
 #include "cli/mTKommandozeile.h"
 #include "cli/mTKonsole.h"
@@ -39,6 +43,10 @@ int main(int argc, char* argv[]) {
     TKommandozeile kommandozeile;
     kommandozeile.registriere(std::make_unique<TBefehlRun>());
     kommandozeile.registriere(std::make_unique<TBefehlExport>());
+    kommandozeile.registriere(std::make_unique<TBefehlCheck>());
+    kommandozeile.registriere(std::make_unique<TBefehlCompare>());
+    kommandozeile.registriere(std::make_unique<TBefehlMinimize>());
+    kommandozeile.registriere(std::make_unique<TBefehlGrade>());
 
     TKonsole konsole(stdout, stderr);
     return kommandozeile.fuehreAus(QCoreApplication::arguments(), konsole);

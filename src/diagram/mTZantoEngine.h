@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+struct TAutomatenTabelle;
 class TBildPfad;
 class TBildZustand;
 class TDEA;
@@ -92,6 +93,9 @@ public:
 
     // --- document ------------------------------------------------------------------------------
     void leereDokument();
+    // Replaces the document with the table's automaton: its kind, states (on a circle inside the
+    // picture, in the table's order), entries, start and error state. Mode and selection start anew.
+    void uebernimmTabelle(const TAutomatenTabelle& tabelle);
     TBildZustand* findeZustandBei(int x, int y);
     TBildZustand* findeBildZustand(const TZustand* zustand);
     template <typename T> static void entferneAusListe(T* objekt, Liste<T>& liste);

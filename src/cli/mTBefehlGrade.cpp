@@ -1,0 +1,231 @@
+#include "cli/mTBefehlGrade.h"
+
+#include "algorithms/mVergleich.h"
+#include "cli/mAusgabeFormate.h"
+#include "cli/mEKommandozeilenFehler.h"
+#include "cli/mLaufAusgabe.h"
+#include "cli/mTGeladenerAutomat.h"
+#include "cli/mTKonsole.h"
+#include "cli/mTMeldungenKonsole.h"
+#include "cli/mVergleichsAusgabe.h"
+#include "platform/mTextHilfen.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace {
+
+enum class TBewertung { Gleichwertig, Verschieden, Unbrauchbar };
+
+struct TAbgabe {
+    std::string datei;
+    TBewertung bewertung = TBewertung::Unbrauchbar;
+    bool edea = false;
+    std::string grund;
+    TVergleichsErgebnis vergleich;
+    TGegenbeispielLaeufe laeufe;
+};
+
+QString bewertungsSchluessel(TBewertung b) {
+    switch (b) {
+    case TBewertung::Gleichwertig:
+        return QStringLiteral("equivalent");
+    case TBewertung::Verschieden:
+        return QStringLiteral("different");
+    case TBewertung::Unbrauchbar:
+        return QStringLiteral("error");
+    }
+    return {};
+}
+
+std::string bewertungsText(TBewertung b) {
+    switch (b) {
+    case TBewertung::Gleichwertig:
+        return "gleichwertig";
+    case TBewertung::Verschieden:
+        return "verschieden";
+    case TBewertung::Unbrauchbar:
+        return "Fehler";
+    }
+    return {};
+}
+
+TAbgabe bewerte(const TGeladenerAutomat& referenz, const std::string& datei, TMeldungenKonsole& meldungen) {
+    TAbgabe abgabe;
+    abgabe.datei = datei;
+    TGeladenerAutomat automat(datei, &meldungen);
+    abgabe.grund = automat.versucheZuLaden();
+    if (abgabe.grund.empty())
+        abgabe.grund = gibVergleichsHindernis(referenz, automat);
+    if (!abgabe.grund.empty())
+        return abgabe;
+    abgabe.edea = referenz.gibTabelle().edea;
+    abgabe.vergleich = vergleiche(referenz.gibTabelle(), automat.gibTabelle());
+    if (abgabe.vergleich.gleichwertig) {
+        abgabe.bewertung = TBewertung::Gleichwertig;
+    } else {
+        abgabe.bewertung = TBewertung::Verschieden;
+        abgabe.laeufe = laufeGegenbeispiel(referenz.gibTabelle(), automat.gibTabelle(), abgabe.vergleich.gegenbeispiel);
+    }
+    return abgabe;
+}
+
+QJsonObject abgabeAlsJson(const TAbgabe& abgabe) {
+    QJsonObject objekt;
+    objekt.insert(QStringLiteral("file"), QString::fromStdString(abgabe.datei));
+    objekt.insert(QStringLiteral("result"), bewertungsSchluessel(abgabe.bewertung));
+    objekt.insert(QStringLiteral("equivalent"), abgabe.bewertung == TBewertung::Gleichwertig);
+    if (abgabe.bewertung == TBewertung::Verschieden) {
+        const std::string wort = verbinde(abgabe.vergleich.gegenbeispiel);
+        objekt.insert(QStringLiteral("counterexample"), symboleAlsJson(abgabe.vergleich.gegenbeispiel));
+        objekt.insert(QStringLiteral("reference"), laufAlsJson(wort, abgabe.laeufe.symbole, abgabe.laeufe.a));
+        objekt.insert(QStringLiteral("submission"), laufAlsJson(wort, abgabe.laeufe.symbole, abgabe.laeufe.b));
+    }
+    if (abgabe.bewertung == TBewertung::Unbrauchbar)
+        objekt.insert(QStringLiteral("reason"), QString::fromStdString(abgabe.grund));
+    return objekt;
+}
+
+TTextZeile abgabeAlsZeile(const TAbgabe& abgabe) {
+    std::string erlaeuterung;
+    if (abgabe.bewertung == TBewertung::Verschieden) {
+        // An EDEA differs in acceptance, a DEA in its outputs.
+        const bool edea = abgabe.edea;
+        auto beschreibe = [edea](const TLaufErgebnis& lauf) {
+            return (edea ? std::string(lauf.akzeptiert ? "akzeptiert" : "akzeptiert nicht")
+                         : "gibt „" + nachUtf8(verbinde(lauf.ausgaben)) + "“ aus") +
+                   " (Endzustand " + nachUtf8(lauf.endzustandsName) + ")";
+        };
+        erlaeuterung = "Gegenbeispiel " + wortFuerMenschen(abgabe.vergleich.gegenbeispiel) + ": Referenz " +
+                       beschreibe(abgabe.laeufe.a) + ", Abgabe " + beschreibe(abgabe.laeufe.b);
+    }
+    else if (abgabe.bewertung == TBewertung::Unbrauchbar)
+        erlaeuterung = abgabe.grund;
+    return {abgabe.datei, bewertungsText(abgabe.bewertung), erlaeuterung};
+}
+
+TTextZeile abgabeAlsCsvZeile(const TAbgabe& abgabe) {
+    if (abgabe.bewertung != TBewertung::Verschieden)
+        return {abgabe.datei, bewertungsText(abgabe.bewertung), "", "", "", "", "", "", "", abgabe.grund};
+    const TGegenbeispielLaeufe& l = abgabe.laeufe;
+    return {abgabe.datei,
+            bewertungsText(abgabe.bewertung),
+            nachUtf8(verbinde(abgabe.vergleich.gegenbeispiel)),
+            nachUtf8(verbinde(l.a.ausgaben)),
+            nachUtf8(l.a.endzustandsName),
+            l.a.akzeptiert ? "ja" : "nein",
+            nachUtf8(verbinde(l.b.ausgaben)),
+            nachUtf8(l.b.endzustandsName),
+            l.b.akzeptiert ? "ja" : "nein",
+            ""};
+}
+
+} // namespace
+
+QStringList sammleAbgaben(const QStringList& angaben) {
+    QStringList dateien;
+    for (const QString& angabe : angaben) {
+        if (!QFileInfo(angabe).isDir()) {
+            dateien << angabe;
+            continue;
+        }
+        QStringList gefunden;
+        QDirIterator suche(angabe, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (suche.hasNext()) {
+            const QString pfad = suche.next();
+            if (pfad.endsWith(QLatin1String(".ea"), Qt::CaseInsensitive))
+                gefunden << pfad;
+        }
+        // Folder by folder and name by name, so that a folder's files stay together.
+        std::sort(gefunden.begin(), gefunden.end(), [](const QString& x, const QString& y) {
+            const QStringList teileX = x.split(QLatin1Char('/'));
+            const QStringList teileY = y.split(QLatin1Char('/'));
+            return std::lexicographical_compare(teileX.begin(), teileX.end(), teileY.begin(), teileY.end());
+        });
+        dateien << gefunden;
+    }
+    return dateien;
+}
+
+QString TBefehlGrade::gibName() const {
+    return QStringLiteral("grade");
+}
+
+QString TBefehlGrade::gibBeschreibung() const {
+    return QStringLiteral("Vergleicht viele Automaten (auch ganze Ordner) mit einer Referenz.");
+}
+
+void TBefehlGrade::richteEin(QCommandLineParser& parser) {
+    parser.addOption(gibFormatOption());
+    parser.addPositionalArgument(QStringLiteral("referenz"), QStringLiteral("Die richtige Lösung (.ea)."));
+    parser.addPositionalArgument(QStringLiteral("abgaben"),
+                                 QStringLiteral("Automatendateien oder Ordner; Ordner werden mit allen Unterordnern "
+                                                "nach .ea-Dateien durchsucht."),
+                                 QStringLiteral("DATEI_ODER_ORDNER..."));
+}
+
+int TBefehlGrade::fuehreAus(const QCommandLineParser& parser, TKonsole& konsole) {
+    const TAusgabeFormat format = leseFormat(parser);
+    const QStringList argumente = parser.positionalArguments();
+    if (argumente.size() < 2)
+        throw EKommandozeilenFehler("Referenz und mindestens eine Datei oder ein Ordner erwartet. Aufruf: zanto-cli "
+                                    "grade REFERENZ DATEI_ODER_ORDNER...");
+
+    TMeldungenKonsole meldungen(&konsole);
+    TGeladenerAutomat referenz(qStringZuPfad(argumente.first()), &meldungen);
+    referenz.lade();
+    if (!referenz.gibTabelle().start)
+        throw EKommandozeilenFehler("„" + referenz.gibDatei() + "“: " +
+                                    nachUtf8(w1252("Sie müssen zuerst den Startzustand festlegen.")));
+
+    const QStringList dateien = sammleAbgaben(argumente.mid(1));
+    if (dateien.isEmpty())
+        throw EKommandozeilenFehler("Keine .ea-Datei gefunden in „" +
+                                    qStringZuPfad(argumente.mid(1).join(QStringLiteral("“, „"))) + "“.");
+
+    std::vector<TAbgabe> abgaben;
+    abgaben.reserve(std::size_t(dateien.size()));
+    for (qsizetype i = 0; i < dateien.size(); ++i) {
+        const std::string datei = qStringZuPfad(dateien.at(i));
+        konsole.zeigeFortschritt("Bewerte " + std::to_string(i + 1) + " von " + std::to_string(dateien.size()) +
+                                 ": " + datei);
+        abgaben.push_back(bewerte(referenz, datei, meldungen));
+    }
+    konsole.beendeFortschritt();
+
+    switch (format) {
+    case TAusgabeFormat::Json: {
+        QJsonArray liste;
+        for (const TAbgabe& abgabe : abgaben)
+            liste.append(abgabeAlsJson(abgabe));
+        konsole.schreibe(alsJson(QJsonDocument(liste)));
+        break;
+    }
+    case TAusgabeFormat::Csv: {
+        std::vector<TTextZeile> zeilen;
+        for (const TAbgabe& abgabe : abgaben)
+            zeilen.push_back(abgabeAlsCsvZeile(abgabe));
+        konsole.schreibe(alsCsv({"Datei", "Ergebnis", "Gegenbeispiel", "Ausgaben Referenz", "Endzustand Referenz",
+                                 "akzeptiert Referenz", "Ausgaben Abgabe", "Endzustand Abgabe", "akzeptiert Abgabe",
+                                 "Grund"},
+                                zeilen));
+        break;
+    }
+    case TAusgabeFormat::Text: {
+        std::vector<TTextZeile> zeilen;
+        for (const TAbgabe& abgabe : abgaben)
+            zeilen.push_back(abgabeAlsZeile(abgabe));
+        konsole.schreibe(alsTextTabelle({"Datei", "Ergebnis", "Erläuterung"}, zeilen));
+        break;
+    }
+    }
+    const bool alleGleich = std::all_of(abgaben.begin(), abgaben.end(),
+                                        [](const TAbgabe& a) { return a.bewertung == TBewertung::Gleichwertig; });
+    return alleGleich ? 0 : 1;
+}
