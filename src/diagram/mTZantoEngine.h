@@ -105,7 +105,8 @@ public:
     void leereBild();
 
     // --- editing commands ----------------------------------------------------------------------
-    void erstelleZustand(const std::string& name);
+    // Returns whether the state now waits to be placed (false after a warning).
+    bool erstelleZustand(const std::string& name);
     void setzeMarkiertenAlsStart();
     void wechsleAkzeptiertheit();
     void benenneMarkiertenUm();

@@ -27,19 +27,19 @@ bool TZantoEngine::pruefeMarkierten(const char* nichtsMarkiert, const char* fehl
     return true;
 }
 
-void TZantoEngine::erstelleZustand(const std::string& name) {
+bool TZantoEngine::erstelleZustand(const std::string& name) {
     if (name.empty()) {
         warne(w1252("Sie müssen einen Namen für den neuen Zustand eingeben."));
-        return;
+        return false;
     }
     const std::string unzulaessig = pruefeZustandsname(name);
     if (!unzulaessig.empty()) {
         warne(unzulaessig);
-        return;
+        return false;
     }
     if (findeZustandNamens(name, nullptr) != nullptr) {
         warne(w1252(nameVorhanden));
-        return;
+        return false;
     }
 
     modus = modusZustandSetzen;
@@ -48,6 +48,7 @@ void TZantoEngine::erstelleZustand(const std::string& name) {
 
     weiseHin(w1252("Ein neuer Zustand mit dem Namen: ") + fuerMeldung(name) + w1252(" wurde erstellt.") + "\r\n" +
              w1252("Bitte klicken sie nun an die Stelle wo er erscheinen soll."));
+    return true;
 }
 
 void TZantoEngine::setzeMarkiertenAlsStart() {
@@ -84,8 +85,10 @@ void TZantoEngine::benenneMarkiertenUm() {
         warne(unzulaessig);
         return;
     }
-    // Files identify states by name: no two drawn states may share one.
-    if (findeZustandNamens(neuerName, markierterZustand) != nullptr) {
+    // Files identify states by name: no two states may share one, the one waiting to be placed
+    // included.
+    if (findeZustandNamens(neuerName, markierterZustand) != nullptr ||
+        (wartenderZustand != nullptr && wartenderZustand->gibName() == neuerName)) {
         warne(w1252(nameVorhanden));
         return;
     }

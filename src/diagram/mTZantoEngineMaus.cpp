@@ -13,6 +13,7 @@
 namespace {
 
 const char* const keineVerbindung = "Zwischen gewählten Zuständen besteht keine Verbindung!";
+const char* const nameVorhanden = "Ein Zustand mit diesem Namen ist bereits vorhanden.";
 
 // The warning for a label entry the file cannot carry, or empty.
 std::string pruefeEintrag(const TVerbindungsDaten& eintrag) {
@@ -87,6 +88,13 @@ void TZantoEngine::setzeWartendenZustand(int x, int y) {
     modus = modusNormal;
     if (wartenderZustand == nullptr)
         return;
+    // The name may have been taken while the state waited (the error state "F" switched on).
+    if (findeZustandNamens(wartenderZustand->gibName(), nullptr) != nullptr) {
+        delete wartenderZustand;
+        wartenderZustand = nullptr;
+        warne(w1252(nameVorhanden));
+        return;
+    }
     auto* neu = new TBildZustand(x, y, wartenderZustand, &bild->gibZeichenflaeche(), radius);
     wartenderZustand = nullptr;
     zustaende.fuegeAmEndeEin(neu);

@@ -319,7 +319,7 @@ bool TZantoEngine::exportiereKlasse(const std::string& datei) {
 
     const std::string unitName = unitNameAus(datei);
     const std::string bitteAndererDateiname =
-        std::string(zeilenende) + w1252("Bitte wählen sie einen anderen Dateinamen.");
+        std::string(zeilenende) + w1252("Bitte wählen Sie einen anderen Dateinamen.");
     warnung =
         pruefeBezeichner("Der Unitname", unitName, pfadFuerMeldung(unitName), "", maxBezeichnerLaengeInUnit);
     if (!warnung.empty()) {
@@ -340,7 +340,8 @@ bool TZantoEngine::exportiereKlasse(const std::string& datei) {
         meldungen->warnung(warnung);
         return false;
     }
-    if (istEinerVon(n, alle) || istEinerVon(n, typenDerKlassenUnit) ||
+    // A class named like its unit could only be named qualified, as unit.class, in a program.
+    if (istEinerVon(n, alle) || istEinerVon(n, typenDerKlassenUnit) || gleichOhneGross(n, unitName) ||
         (mitBoolean && gleichOhneGross(n, "Boolean"))) {
         meldungen->warnung(w1252("Der Klassenname \"") + n + w1252("\" ist in der Unit bereits vergeben."));
         return false;

@@ -96,11 +96,9 @@ void TChildForm::setzeTyp(std::uint8_t typ) {
     aktualisiereHauptfenster();
 }
 
-void TChildForm::speichere() {
-    if (istUnbenannt(dateiname))
-        speichereUnter();
-    else
-        engine->speichere(dateiname, false);
+bool TChildForm::speichere() {
+    if (istUnbenannt(dateiname)) return speichereUnter();
+    return engine->speichere(dateiname, false);
 }
 
 QFileDialog* TChildForm::gibDlgExport() {
@@ -118,11 +116,13 @@ QFileDialog* TChildForm::gibDlgSaveBmp() {
     return dlgSaveBmp;
 }
 
-void TChildForm::speichereUnter() {
+bool TChildForm::speichereUnter() {
     const std::string pfad = waehleDatei(gibDlgSaveEA());
-    if (pfad.empty()) return;
+    if (pfad.empty()) return false;
     // A declined overwrite writes nothing and keeps the old name.
-    if (engine->speichere(pfad, true)) setzeDateiname(pfad);
+    if (!engine->speichere(pfad, true)) return false;
+    setzeDateiname(pfad);
+    return true;
 }
 
 void TChildForm::speichereBild() {
@@ -139,7 +139,7 @@ void TChildForm::exportiere() {
                               meldungen);
 }
 
-void TChildForm::erstelleZustand(const std::string& name) { engine->erstelleZustand(name); }
+bool TChildForm::erstelleZustand(const std::string& name) { return engine->erstelleZustand(name); }
 
 void TChildForm::setzeMarkiertenAlsStart() { engine->setzeMarkiertenAlsStart(); }
 
@@ -351,8 +351,11 @@ void TChildForm::closeEvent(QCloseEvent* ereignis) {
             showMinimized();
             return;
         }
-        // A save that fails keeps the window with its automaton; the error is shown.
-        if (antwort == TMeldungen::Antwort::Ja && !fuehreSicherAus(meldungen, [this] { speichere(); })) {
+        // The window closes after Ja only when the file was written: a failed or refused save, a
+        // cancelled file dialog and a declined overwrite keep it open with its automaton.
+        bool geschrieben = false;
+        if (antwort == TMeldungen::Antwort::Ja &&
+            (!fuehreSicherAus(meldungen, [this, &geschrieben] { geschrieben = speichere(); }) || !geschrieben)) {
             ereignis->ignore();
             return;
         }

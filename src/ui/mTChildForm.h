@@ -33,11 +33,13 @@ public:
     bool lade(const std::string& pfad);
     void setzeDateiname(const std::string& name);
     void setzeTyp(std::uint8_t typ);
-    void speichere();
-    void speichereUnter();
+    // Both return whether the file was written.
+    bool speichere();
+    bool speichereUnter();
     void speichereBild();
     void exportiere();
-    void erstelleZustand(const std::string& name);
+    // Returns whether the state waits to be placed.
+    bool erstelleZustand(const std::string& name);
     void setzeMarkiertenAlsStart();
     void wechsleAkzeptiertheit();
     void benenneMarkiertenUm();

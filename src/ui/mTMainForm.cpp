@@ -1,6 +1,7 @@
 #include "ui/mTMainForm.h"
 
 #include "diagram/mTZantoEngine.h"
+#include "platform/mProgrammOrte.h"
 #include "platform/mTMeldungen.h"
 #include "platform/mTextHilfen.h"
 #include "ui/mBilder.h"
@@ -170,7 +171,9 @@ TMainForm::TMainForm(const std::string& programmverzeichnis, const std::vector<s
     ordnePanelsAn();
     // No narrower than the panel and no lower than the editing panel's last group needs.
     setMinimumSize(pBenutzen->width() + 50, gbVerbindung->y() + gbVerbindung->height() + 91);
-    fuehreSicherAus(this->meldungen, [this] { optionen.lade(this->programmverzeichnis + "config.ini"); });
+    // Beside the program unless its folder cannot be written (an installed copy).
+    konfigurationsdatei = gibKonfigurationsDatei(this->programmverzeichnis);
+    fuehreSicherAus(this->meldungen, [this] { optionen.lade(konfigurationsdatei); });
     setWindowTitle(QString::fromStdString("Zanto " + version));
     if (!argumente.empty()) startdatei = dateiExistiert(argumente.front()) ? argumente.front() : std::string();
 }
@@ -298,6 +301,8 @@ void TMainForm::erzeugePanelBearbeiten() {
     bNeuenZustandErstellen =
         knopf(gbNeuenZustand, "bNeuenZustandErstellen", "Neuen Zustand erstellen", 15, 68, 183, 25);
     verbinde(bNeuenZustandErstellen, &QPushButton::clicked, &TMainForm::bNeuenZustandErstellenClick);
+    // Enter in the name field does what the button does.
+    verbinde(eName, &QLineEdit::returnPressed, &TMainForm::bNeuenZustandErstellenClick);
 
     gbMarkierten = gruppe(pBearbeiten, "gbMarkierten", "Markierten Zustand...", 10, 144, 213, 129);
     bMarkiertenAlsStart =
@@ -332,6 +337,8 @@ void TMainForm::erzeugePanelBenutzen() {
     BtNaechstesZeichen = knopf(gbSteuern, "BtNaechstesZeichen", "Nächstes Zeichen eingeben", 15, 108, 183, 25);
     bSteuernZuruecksetzen = knopf(gbSteuern, "bSteuernZuruecksetzen", "Automaten zurücksetzen", 15, 140, 183, 25);
     verbinde(bSteuernNaechstesSymbol, &QPushButton::clicked, &TMainForm::bSteuernNaechstesSymbolClick);
+    // Enter in the input word feeds the next symbol.
+    verbinde(eEingabeWort, &QLineEdit::returnPressed, &TMainForm::bSteuernNaechstesSymbolClick);
     verbinde(BtNaechstesZeichen, &QPushButton::clicked, &TMainForm::BtNaechstesZeichenClick);
     verbinde(bSteuernZuruecksetzen, &QPushButton::clicked, &TMainForm::bSteuernZuruecksetzenClick);
 
@@ -527,7 +534,7 @@ void TMainForm::FormActivate() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* ereignis) {
-    fuehreSicherAus(meldungen, [this] { optionen.speichere(programmverzeichnis + "config.ini"); });
+    fuehreSicherAus(meldungen, [this] { optionen.speichere(konfigurationsdatei); });
     const QList<TChildForm*> fenster = gibFenster();
     if (!fenster.isEmpty()) {
         const TMeldungen::Antwort antwort = meldungen->frageJaNein(w1252(
@@ -626,9 +633,9 @@ void TMainForm::bNeuenZustandErstellenClick() {
     TChildForm* k = gibAktivesFenster();
     if (k == nullptr) return;
     const QString name = eName->text();
+    // The name stays in the field for correcting unless the state was created.
     if (!pruefeEingabe(meldungen, name, "Name")) return;
-    k->erstelleZustand(nachWindows1252(name));
-    eName->clear();
+    if (k->erstelleZustand(nachWindows1252(name))) eName->clear();
 }
 
 void TMainForm::bMarkiertenAlsStartClick() {

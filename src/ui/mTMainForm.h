@@ -206,6 +206,8 @@ private:
     void verbinde(Sender* sender, Signal signal, void (TMainForm::*handler)());
 
     std::string programmverzeichnis;
+    // Where the options are read from and written to.
+    std::string konfigurationsdatei;
     std::string version;
     std::string startdatei;
     std::unique_ptr<TMeldungen> eigeneMeldungen;

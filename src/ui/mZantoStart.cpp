@@ -9,8 +9,10 @@
 #include "ui/mTMeldungenQt.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QStringList>
 #include <QTimer>
+#include <QTranslator>
 
 #include <string>
 #include <vector>
@@ -38,9 +40,20 @@ public:
 
 } // namespace
 
+QTranslator* installiereQtUebersetzungen(QCoreApplication& anwendung) {
+    auto* uebersetzer = new QTranslator(&anwendung);
+    if (!uebersetzer->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(uebersetzer)) {
+        delete uebersetzer;
+        return nullptr;
+    }
+    return uebersetzer;
+}
+
 int zantoStarten(int argc, char* argv[]) {
     TZantoAnwendung anwendung(argc, argv);
     anwendung.setApplicationName(QStringLiteral("Zanto"));
+    installiereQtUebersetzungen(anwendung);
     anwendung.setWindowIcon(programmSymbol());
 
     std::vector<std::string> argumente;

@@ -4,6 +4,9 @@
 #include "platform/mDateiTexte.h"
 #include "platform/mTextHilfen.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <functional>
 
 namespace {
@@ -332,6 +335,73 @@ TEST_F(EngineBefehle, RenameAsksWithTheCurrentNameAndKeepsNamesUnique) {
         EXPECT_EQ(meldungen.meldungen.size(), f.warnung ? 1u : 0u);
     }
     EXPECT_EQ(namen(), (std::vector<std::string>{"neu", "q1"}));
+}
+
+// The names of the states as a saved file lists them in its section "Zustände".
+std::vector<std::string> gespeicherteNamen(TZantoEngine& e, const QString& datei) {
+    EXPECT_TRUE(e.speichere(datei.toStdString(), false));
+    QFile f(datei);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    std::vector<std::string> namen;
+    bool drin = false;
+    for (const QByteArray& zeile : f.readAll().split('\n')) {
+        const QByteArray z = zeile.trimmed();
+        if (z.startsWith('['))
+            drin = z == "[Zust\xE4nde]";
+        else if (drin && z.contains('='))
+            namen.push_back(z.mid(z.indexOf(',') + 1, z.indexOf('=') - z.indexOf(',') - 1).toStdString());
+    }
+    return namen;
+}
+
+TEST_F(EngineBefehle, NamesStayUniqueWhileAStateWaitsToBePlaced) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString datei = ordner.filePath(QStringLiteral("a.ea"));
+    TBildZustand* a = setze("A", 80, 80);
+    TBildZustand* b = setze("B", 220, 80);
+    ASSERT_EQ(engine->gibMarkiertenZustand(), b);
+    engine->erstelleZustand("C");
+    ASSERT_EQ(engine->gibModus(), TZantoEngine::modusZustandSetzen);
+
+    // B cannot take the name of the state that waits for its place.
+    meldungen.leere();
+    namensAntworten.push_back("C");
+    engine->benenneMarkiertenUm();
+    EXPECT_EQ(meldungen.letzte(), nameVorhanden);
+    EXPECT_EQ(b->gibZustand()->gibName(), "B");
+    EXPECT_EQ(engine->gibModus(), TZantoEngine::modusZustandSetzen);
+
+    klicke(150, 200);
+    TBildZustand* c = engine->gibMarkiertenZustand();
+    ASSERT_NE(c, nullptr);
+    verbinde(a, c, "x");
+    EXPECT_EQ(gespeicherteNamen(*engine, datei), (std::vector<std::string>{"A", "B", "C"}));
+
+    EngineArbeitsplatz wieder;
+    ASSERT_TRUE(wieder.engine->lade(datei.toStdString()));
+    ASSERT_EQ(wieder.verbindungen().size(), 1u);
+    EXPECT_EQ(wieder.verbindungen()[0]->gibNach()->gibX(), 150);
+}
+
+TEST_F(EngineBefehle, AStateWhoseNameWasTakenWhileItWaitedIsNotPlaced) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    setze("q0", 100, 100);
+    engine->erstelleZustand("F");
+    ASSERT_EQ(engine->gibModus(), TZantoEngine::modusZustandSetzen);
+    engine->schalteFehlerZustand(true);
+    meldungen.leere();
+
+    klicke(250, 100);
+    EXPECT_EQ(meldungen.letzte(), nameVorhanden);
+    EXPECT_EQ(meldungen.meldungen.size(), 1u);
+    EXPECT_EQ(namen(), (std::vector<std::string>{"q0", "F"}));
+    EXPECT_EQ(engine->gibModus(), TZantoEngine::modusNormal);
+    // The next press places nothing more.
+    klicke(300, 150);
+    EXPECT_EQ(zustaende().size(), 2u);
+    EXPECT_EQ(gespeicherteNamen(*engine, ordner.filePath(QStringLiteral("f.ea"))), std::vector<std::string>{"q0"});
 }
 
 TEST_F(EngineBefehle, RefusesTextsTheFileCannotCarry) {

@@ -451,7 +451,7 @@ std::string keinBezeichner(const std::string& art, const std::string& name) {
 const std::string zuViele =
     "Dieser Automat hat zu viele Zustände für eine eigene Klasse.\r\n"
     "Ein EDEA kann so höchstens 256 Zustände haben, den Fehlerzustand eingeschlossen.";
-const std::string andererDateiname = "\r\nBitte wählen sie einen anderen Dateinamen.";
+const std::string andererDateiname = "\r\nBitte wählen Sie einen anderen Dateinamen.";
 
 class ExportVerweigerungTest : public ExportTest, public ::testing::WithParamInterface<Verweigerung> {};
 
@@ -526,6 +526,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "Der Klassenname \"Zq0\" ist in der Unit bereits vergeben."},
         Verweigerung{"KlasseWieFehlerzustand", 0, mitNamen({"q0"}, TZantoEngine::typDEA, true), "mA.pas",
                      "zFehler", "Der Klassenname \"zFehler\" ist in der Unit bereits vergeben."},
+        Verweigerung{"KlasseWieUnit", 0, mitNamen({"q0"}), "Ampel.pas", "Ampel",
+                     "Der Klassenname \"Ampel\" ist in der Unit bereits vergeben."},
+        Verweigerung{"KlasseWieUnitAndersGeschrieben", 0, mitNamen({"q0"}), "mAmpel.pas", "MAMPEL",
+                     "Der Klassenname \"MAMPEL\" ist in der Unit bereits vergeben."},
         Verweigerung{"KlasseBoolean", 0, mitNamen({"q0"}, TZantoEngine::typEDEA), "mA.pas", "Boolean",
                      "Der Klassenname \"Boolean\" ist in der Unit bereits vergeben."},
         Verweigerung{"ParameterZustandMitBindestrich", 1, mitNamen({"q0", "q-1"}), "mA.txt", "",

@@ -12,8 +12,10 @@
 #include "ui/mTTypAuswahlForm.h"
 #include "ui/mTVerbindungenAuswaehlenForm.h"
 #include "ui/mTZustandVerbindenForm.h"
+#include "ui/mZantoStart.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -21,6 +23,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <sys/stat.h>
 
@@ -36,10 +39,13 @@ private slots:
     void schliessen_data();
     void schliessen();
     void schliessenMitFehlgeschlagenemSpeichernBleibtOffen();
+    void schliessenOhneGeschriebeneDateiBleibtOffen_data();
+    void schliessenOhneGeschriebeneDateiBleibtOffen();
     void speichernEinerGeladenenDateiFragtNicht();
     void speichernUnterEinerVorhandenenDatei_data();
     void speichernUnterEinerVorhandenenDatei();
     void jedesFensterHatSeineDateidialoge();
+    void dateidialogeSprechenDeutsch();
     void bildSpeichern();
     void exportieren_data();
     void exportieren();
@@ -139,7 +145,8 @@ void TAutomatenfensterTest::schliessen_data() {
     QTest::newRow("abbrechen") << true << "Abbrechen" << false << "" << true;
     QTest::newRow("nein") << true << "Nein" << false << "" << false;
     QTest::newRow("ja unbenannt gespeichert") << true << "Ja" << true << "neu.ea" << false;
-    QTest::newRow("ja unbenannt dialog abgebrochen") << true << "Ja" << true << "" << false;
+    // Nothing was written: the window stays with its automaton.
+    QTest::newRow("ja unbenannt dialog abgebrochen") << true << "Ja" << true << "" << true;
     QTest::newRow("ja geladen") << false << "Ja" << false << "" << false;
 }
 
@@ -162,10 +169,11 @@ void TAutomatenfensterTest::schliessen() {
     QVERIFY(antworten->alleBeantwortet());
 
     QCOMPARE(haupt->gibFenster().size(), bleibtOffen ? 1 : 0);
+    const bool abgebrochen = antwort == QStringLiteral("Abbrechen");
     QCOMPARE(haupt->pBearbeiten->isVisible(), bleibtOffen);
     QCOMPARE(haupt->bModusWechseln->isVisible(), bleibtOffen);
     if (bleibtOffen) {
-        QVERIFY(fenster->isMinimized());
+        QCOMPARE(fenster->isMinimized(), abgebrochen);
         QCOMPARE(beschreibeDokument(fenster->gibEngine()), dokument);
     }
     if (!speicherort.isEmpty()) QVERIFY(QFile::exists(pfad(speicherort)));
@@ -189,6 +197,54 @@ void TAutomatenfensterTest::schliessenMitFehlgeschlagenemSpeichernBleibtOffen() 
     QVERIFY(!verloren->isHidden());
     QVERIFY(!verloren->isMinimized());
     QVERIFY(!verloren->gibEngine().gibZustaende().istLeer());
+}
+
+void TAutomatenfensterTest::schliessenOhneGeschriebeneDateiBleibtOffen_data() {
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<QString>("antwort");     // to the overwrite question; empty: no question
+    QTest::addColumn<QString>("warnung");     // empty: none
+
+    // A document of the older layout that the format of today cannot carry.
+    QTest::newRow("versatz abgelehnt") << QByteArray("[Zust\xE4nde]\r\nq=60,60\r\n[Verbindungen]\r\nq,q=12,a\xBA\r\n")
+                                       << QString() << "Der Versatz 12 kann nicht gespeichert werden.";
+    QTest::newRow("ueberschreiben abgelehnt") << QByteArray() << "Nein" << QString();
+}
+
+void TAutomatenfensterTest::schliessenOhneGeschriebeneDateiBleibtOffen() {
+    QFETCH(QByteArray, datei);
+    QFETCH(QString, antwort);
+    QFETCH(QString, warnung);
+    TChildForm* k = fenster;
+    const QString ziel = pfad(QStringLiteral("alt.ea"));
+    if (!datei.isEmpty()) {
+        schreibe(ziel, datei);
+        k = oeffne(ziel);
+        QVERIFY(k != nullptr);
+    } else {
+        schreibe(ziel, "ALT");
+        k->setzeDateiname("Unbenannt 1");
+    }
+    const QByteArray vorher = inhalt(ziel);
+    const QString dokument = beschreibeDokument(k->gibEngine());
+
+    antworten->dann(schliessFrage(QStringLiteral("Ja")));
+    if (!antwort.isEmpty()) {
+        antworten->dann(dateiDialog(QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("ea"), ziel));
+        antworten->dann(meldung(QStringLiteral("Warnung"), QMessageBox::Warning,
+                                QStringLiteral("Die ausgewählte Datei exisitiert bereits."), antwort));
+    }
+    if (!warnung.isEmpty())
+        antworten->dann(meldung(QStringLiteral("Warnung"), QMessageBox::Warning, warnung, QStringLiteral("OK")));
+    k->close();
+    QVERIFY(antworten->alleBeantwortet());
+
+    QVERIFY(haupt->gibFenster().contains(k));
+    QVERIFY(!k->isHidden());
+    QVERIFY(!k->isMinimized());
+    QCOMPARE(haupt->gibAktivesFenster(), k);
+    QVERIFY(haupt->pBearbeiten->isVisible());
+    QCOMPARE(beschreibeDokument(k->gibEngine()), dokument);
+    QCOMPARE(inhalt(ziel), vorher);
 }
 
 // --- saving -----------------------------------------------------------------------------------------
@@ -251,6 +307,29 @@ void TAutomatenfensterTest::jedesFensterHatSeineDateidialoge() {
     QVERIFY(anderes->gibDlgSaveEA() != fenster->gibDlgSaveEA());
     QVERIFY(anderes->gibDlgSaveBmp() != fenster->gibDlgSaveBmp());
     QVERIFY(anderes->gibDlgExport() != fenster->gibDlgExport());
+}
+
+void TAutomatenfensterTest::dateidialogeSprechenDeutsch() {
+    // Whatever the user's locale: Qt's own texts come in German as the program's do.
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QTranslator* uebersetzer = installiereQtUebersetzungen(*QCoreApplication::instance());
+    QVERIFY(uebersetzer != nullptr);
+    antworten->dann([](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        QVERIFY(d != nullptr);
+        auto* knoepfe = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QVERIFY(knoepfe != nullptr);
+        QCOMPARE(knoepfe->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(d->findChild<QLabel*>(QStringLiteral("lookInLabel"))->text(), QStringLiteral("Suchen in:"));
+        QCOMPARE(d->findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text(), QStringLiteral("Datei&name:"));
+        d->reject();
+    });
+    fenster->speichereUnter();
+    QCoreApplication::removeTranslator(uebersetzer);
+    delete uebersetzer;
+    QLocale::setDefault(vorher);
+    QVERIFY(antworten->alleBeantwortet());
 }
 
 void TAutomatenfensterTest::bildSpeichern() {

@@ -51,6 +51,9 @@ private slots:
     void befehleOhneAutomatenfensterTunNichts();
     void aktivierungStelltDasFensterWiederHer();
     void zeichenAusserhalbWindows1252WerdenAbgelehnt();
+    void namensfeldLeertSichNurNachDemErstellen_data();
+    void namensfeldLeertSichNurNachDemErstellen();
+    void enterErstelltUndFuettert();
     void startdateiWirdEinmalGeoeffnet_data();
     void startdateiWirdEinmalGeoeffnet();
     void fehlerInConfigIniBeimStart();
@@ -60,6 +63,7 @@ private slots:
     void beendenMitOffenenAutomaten();
     void beendenOhneAutomatenFragtNicht();
     void configIniNichtSchreibbar();
+    void configIniImOrdnerDesBenutzers();
     void oeffnenScheitert_data();
     void oeffnenScheitert();
     void fenstermenueListetDieAutomaten();
@@ -587,6 +591,62 @@ void THauptfensterTest::zeichenAusserhalbWindows1252WerdenAbgelehnt() {
     QCOMPARE(haupt->lbEinAusgabenEingaben->count(), 0);
 }
 
+void THauptfensterTest::namensfeldLeertSichNurNachDemErstellen_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("warnung");  // empty: the state is created
+    QTest::newRow("neu") << "q1" << "";
+    QTest::newRow("vorhanden") << "q0" << "Ein Zustand mit diesem Namen ist bereits vorhanden.";
+    QTest::newRow("unzulaessig") << "a]b" << "Der Name darf die Zeichen";
+    QTest::newRow("ausserhalb windows-1252") << "q\u0101" << "U+0101";
+}
+
+void THauptfensterTest::namensfeldLeertSichNurNachDemErstellen() {
+    QFETCH(QString, name);
+    QFETCH(QString, warnung);
+    TChildForm* fenster = neuerAutomat(0);
+    QVERIFY(fenster != nullptr);
+    erstelleZustand(fenster, QStringLiteral("q0"), QPoint(60, 60));
+
+    haupt->eName->setText(name);
+    if (!warnung.isEmpty())
+        antworten->dann(meldung(QStringLiteral("Warnung"), QMessageBox::Warning, warnung, QStringLiteral("OK")));
+    haupt->bNeuenZustandErstellen->click();
+    QVERIFY(antworten->alleBeantwortet());
+    // A refused name stays in the field for correcting.
+    QCOMPARE(haupt->eName->text(), warnung.isEmpty() ? QString() : name);
+    klickeBild(fenster, QPoint(160, 60));
+    QCOMPARE(fenster->gibEngine().gibZustaende().gibAnzahl(), warnung.isEmpty() ? 2 : 1);
+}
+
+void THauptfensterTest::enterErstelltUndFuettert() {
+    TChildForm* fenster = neuerAutomat(0);
+    QVERIFY(fenster != nullptr);
+    QTest::keyClicks(haupt->eName, QStringLiteral("q0"));
+    QTest::keyClick(haupt->eName, Qt::Key_Return);
+    QCOMPARE(haupt->eName->text(), QString());
+    klickeBild(fenster, QPoint(60, 60));
+    QCOMPARE(fenster->gibEngine().gibMarkiertenNamen(), std::string("q0"));
+    // A refused name by Enter warns as the button does.
+    QTest::keyClicks(haupt->eName, QStringLiteral("q0"));
+    antworten->dann(meldung(QStringLiteral("Warnung"), QMessageBox::Warning,
+                            QStringLiteral("Ein Zustand mit diesem Namen ist bereits vorhanden."), QStringLiteral("OK")));
+    QTest::keyClick(haupt->eName, Qt::Key_Enter);
+    QVERIFY(antworten->alleBeantwortet());
+    QCOMPARE(haupt->eName->text(), QStringLiteral("q0"));
+
+    haupt->bMarkiertenAlsStart->click();
+    verbinde(fenster, QPoint(60, 60), QPoint(60, 60), QStringLiteral("a"), QStringLiteral("x"));
+    haupt->bModusWechseln->click();
+    QVERIFY(!fenster->gibEngine().wirdBearbeitet());
+    QTest::keyClicks(haupt->eEingabeWort, QStringLiteral("a a"));
+    QTest::keyClick(haupt->eEingabeWort, Qt::Key_Return);
+    QCOMPARE(haupt->eEingabeWort->text(), QStringLiteral("a"));
+    QCOMPARE(zeilen(haupt->lbEinAusgabenEingaben), QStringList{"a"});
+    QTest::keyClick(haupt->eEingabeWort, Qt::Key_Enter);
+    QCOMPARE(zeilen(haupt->lbEinAusgabenAusgaben), (QStringList{"x", "x"}));
+    QCOMPARE(haupt->eEingabeWort->text(), QString());
+}
+
 // --- start ---------------------------------------------------------------------------------------------
 
 void THauptfensterTest::startdateiWirdEinmalGeoeffnet_data() {
@@ -721,15 +781,56 @@ void THauptfensterTest::beendenOhneAutomatenFragtNicht() {
 }
 
 void THauptfensterTest::configIniNichtSchreibbar() {
-    // The program directory is gone: reading finds nothing, writing fails with a message.
+    // Neither the program's folder (gone) nor the user's configuration folder can take a file:
+    // reading finds nothing, writing fails with a message.
+    const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "/proc/self/zanto");
     haupt.reset();
     haupt = oeffneHauptfenster(pfad(QStringLiteral("fehlt")));
+    qputenv("XDG_CONFIG_HOME", xdg);
     QVERIFY(haupt != nullptr);
     antworten->dann(meldung(QStringLiteral("Fehler"), QMessageBox::Critical, QStringLiteral("config.ini"),
                             QStringLiteral("OK")));
     haupt->mbDateiBeenden->trigger();
     QVERIFY(antworten->alleBeantwortet());
     QVERIFY(!haupt->isVisible());
+}
+
+void THauptfensterTest::configIniImOrdnerDesBenutzers() {
+    // A program folder that cannot be written, whoever runs the test: the options live in the
+    // user's configuration folder, which a first start seeds from the program folder's file.
+    const QString benutzer = pfad(QStringLiteral("xdg"));
+    const QString datei = benutzer + QStringLiteral("/") + QCoreApplication::applicationName() +
+                          QStringLiteral("/config.ini");
+    const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", benutzer.toLocal8Bit());
+    haupt.reset();
+    haupt = oeffneHauptfenster(QStringLiteral("/proc/self"));
+    QVERIFY(haupt != nullptr);
+    haupt->optionen.setzeNeuzeichnenModus(2);
+    haupt->mbDateiBeenden->trigger();
+    QVERIFY(!haupt->isVisible());
+    QFile geschrieben(datei);
+    QVERIFY(geschrieben.open(QIODevice::ReadOnly));
+    QVERIFY(geschrieben.readAll().contains("NeuzeichnenModus=2"));
+
+    // The next start reads it from there.
+    haupt.reset();
+    haupt = oeffneHauptfenster(QStringLiteral("/proc/self"));
+    qputenv("XDG_CONFIG_HOME", xdg);
+    QVERIFY(haupt != nullptr);
+    QCOMPARE(haupt->optionen.gibNeuzeichnenModus(), 2);
+
+    // A program folder that can be written keeps its own file, as before.
+    haupt.reset();
+    haupt = oeffneHauptfenster(verzeichnis->path());
+    QVERIFY(haupt != nullptr);
+    QCOMPARE(haupt->optionen.gibNeuzeichnenModus(), 1);
+    haupt->optionen.setzeNeuzeichnenModus(0);
+    haupt->mbDateiBeenden->trigger();
+    QFile beimProgramm(pfad(QStringLiteral("config.ini")));
+    QVERIFY(beimProgramm.open(QIODevice::ReadOnly));
+    QVERIFY(beimProgramm.readAll().contains("NeuzeichnenModus=0"));
 }
 
 void THauptfensterTest::oeffnenScheitert_data() {
