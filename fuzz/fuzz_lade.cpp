@@ -52,7 +52,8 @@ bool schreibe(const std::string& pfad, const std::uint8_t* daten, std::size_t gr
 
 // Reads `datei` into a fresh engine and saves it to `ziel`; true when both worked.
 bool ladeUndSpeichere(const std::string& datei, const std::string& ziel, bool& gelesen) {
-    TBild bild(320, 240);
+    // A small picture: the reading path is what is searched, and every run makes a new one.
+    TBild bild(64, 48);
     TOptionenSpeicher optionen(0, false, true);
     TStilleMeldungen meldungen;
     TZantoEngine engine(&bild, 20, &optionen, &meldungen);
