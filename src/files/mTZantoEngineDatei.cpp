@@ -267,26 +267,34 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
     std::vector<TVerbindungsSektion> sektionen;
     sektionen.reserve(std::size_t(verbindungen.gibAnzahl()));
     // The sections by name: open addressing over one array of section numbers plus one, at most
-    // half full, so that finding a section costs no allocation.
+    // half full, so that finding a section costs no allocation. Each place keeps the hash of its
+    // name, so that a probe past another section reads no connection.
+    struct TPlatz {
+        std::size_t streuwert = 0;
+        std::size_t sektion = 0;
+    };
     std::size_t plaetze = 16;
     while (plaetze < 2 * std::size_t(verbindungen.gibAnzahl()))
         plaetze *= 2;
-    std::vector<std::size_t> tafel(plaetze, 0);
+    std::vector<TPlatz> tafel(plaetze);
     // Bytes of the sections and their lines, counted on the way for the one reservation.
     std::size_t groesse = 200;
     verbindungen.zumAnfang();
     while (!verbindungen.istHinterEnde()) {
         const TBildPfad* pfad = verbindungen.gibAktuelles();
         const TSektionsSchluessel schluessel = sektionsSchluessel(pfad);
-        std::size_t platz = streuwert(schluessel) & (plaetze - 1);
-        while (tafel[platz] != 0 && !(sektionsSchluessel(sektionen[tafel[platz] - 1].erster) == schluessel))
+        const std::size_t wert = streuwert(schluessel);
+        std::size_t platz = wert & (plaetze - 1);
+        while (tafel[platz].sektion != 0 &&
+               !(tafel[platz].streuwert == wert &&
+                 sektionsSchluessel(sektionen[tafel[platz].sektion - 1].erster) == schluessel))
             platz = (platz + 1) & (plaetze - 1);
-        if (tafel[platz] == 0) {
+        if (tafel[platz].sektion == 0) {
             sektionen.push_back({pfad, {}});
-            tafel[platz] = sektionen.size();
+            tafel[platz] = {wert, sektionen.size()};
             groesse += schluessel.von.size() + schluessel.nach.size() + 16;
         } else {
-            sektionen[tafel[platz] - 1].weitere.push_back(pfad);
+            sektionen[tafel[platz].sektion - 1].weitere.push_back(pfad);
         }
         for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen())
             groesse += eintrag.eingabe.size() + eintrag.ausgabe.size() + 3;
