@@ -15,6 +15,7 @@
 #include "ui/mTVerbindungenAuswaehlenForm.h"
 #include "ui/mTZustandVerbindenForm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
@@ -316,6 +317,12 @@ std::string TChildForm::frageNamen(const std::string& vorschlag) {
 }
 
 void TChildForm::markierungGeaendert(const std::string& name) {
+    // A group that hides with the focus in it would pass the focus on along the tab chain, into
+    // another automaton window, which would then become the active one. The focus stays here.
+    QWidget* fokus = QApplication::focusWidget();
+    if (name.empty() && fokus != nullptr &&
+        (hauptfenster->gbMarkierten->isAncestorOf(fokus) || hauptfenster->gbVerbindung->isAncestorOf(fokus)))
+        setFocus();
     hauptfenster->gbMarkierten->setVisible(!name.empty());
     hauptfenster->gbVerbindung->setVisible(!name.empty());
 }

@@ -51,6 +51,16 @@ constexpr int kaskadenSchritt = 24;
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// The window area: its viewport ends 2 pixels left of the side panels, so that maximised,
+// cascaded and tiled windows fill only the space the panels leave.
+class TFensterBereich : public QMdiArea {
+public:
+    using QMdiArea::QMdiArea;
+    void setzeRandRechts(int rand) {
+        if (viewportMargins().right() != rand) setViewportMargins(0, 0, rand, 0);
+    }
+};
+
 QPushButton* knopf(QWidget* eltern, const char* name, const char* beschriftung, int x, int y, int breite,
                    int hoehe) {
     auto* k = new QPushButton(text(beschriftung), eltern);
@@ -148,7 +158,7 @@ TMainForm::TMainForm(const std::string& programmverzeichnis, const std::vector<s
     }
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    mdiBereich = new QMdiArea(this);
+    mdiBereich = new TFensterBereich(this);
     mdiBereich->setObjectName(QStringLiteral("mdiBereich"));
     mdiBereich->setBackground(palette().brush(QPalette::Dark));
     setCentralWidget(mdiBereich);
@@ -370,6 +380,8 @@ void TMainForm::ordnePanelsAn() {
     bModusWechseln->raise();
     pBearbeiten->raise();
     pBenutzen->raise();
+    const int kanteImBereich = mdiBereich->mapFrom(this, QPoint(links, 0)).x();
+    static_cast<TFensterBereich*>(mdiBereich)->setzeRandRechts(std::max(0, mdiBereich->width() - kanteImBereich + 2));
 }
 
 bool TMainForm::event(QEvent* ereignis) {
@@ -398,7 +410,7 @@ std::string TMainForm::gibVerzeichnis(const std::string& pfad) { return ::gibVer
 TChildForm* TMainForm::gibAktivesFenster() const {
     // The current window stays current while a dialog has the focus.
     auto* fenster = qobject_cast<TChildForm*>(mdiBereich->currentSubWindow());
-    return fenster != nullptr && !fenster->isHidden() ? fenster : nullptr;
+    return fenster != nullptr && !fenster->isHidden() && !fenster->isMinimized() ? fenster : nullptr;
 }
 
 QList<TChildForm*> TMainForm::gibFenster() const {
@@ -436,6 +448,10 @@ TChildForm* TMainForm::erzeugeFenster() {
     const QList<TChildForm*> offene = gibFenster();
     auto* fenster = new TChildForm(this);
     mdiBereich->addSubWindow(fenster);
+    connect(fenster, &QMdiSubWindow::windowStateChanged, this,
+            [this, fenster](Qt::WindowStates alt, Qt::WindowStates neu) {
+                fuehreSicherAus(meldungen, [this, fenster, alt, neu] { fensterZustandGeaendert(fenster, alt, neu); });
+            });
     QPoint ort(0, 0);
     if (!offene.isEmpty()) {
         ort = offene.last()->pos() + QPoint(kaskadenSchritt, kaskadenSchritt);
@@ -469,6 +485,11 @@ void TMainForm::fensterAktiviert(QMdiSubWindow* fenster) {
     // Only a change of the active automaton window counts, not the main window regaining
     // the focus after a dialog.
     if (k == nullptr || k == zuletztAktiviert || k->isHidden()) return;
+    // A minimised window that is clicked stays out of sight: the panels show no automaton.
+    if (k->isMinimized()) {
+        zeigeKeinenAutomaten();
+        return;
+    }
     zuletztAktiviert = k;
     fuehreSicherAus(meldungen, [k] { k->FormActivate(); });
 }
@@ -522,6 +543,66 @@ void TMainForm::kachele(bool horizontal) {
         }
         k->setGeometry(r);
     }
+}
+
+void TMainForm::ordneUeberlappendAn() {
+    // Bottom to top: the active window ends on top, at the last place.
+    QList<TChildForm*> fenster;
+    const QList<QMdiSubWindow*> alle = mdiBereich->subWindowList(QMdiArea::StackingOrder);
+    for (QMdiSubWindow* f : alle) {
+        auto* k = qobject_cast<TChildForm*>(f);
+        if (k != nullptr && !k->isHidden() && !k->isMinimized()) fenster.append(k);
+    }
+    if (fenster.isEmpty()) return;
+    const QRect bereich = mdiBereich->viewport()->rect();
+    // Each window keeps its size, but no less than half the area either way, and no more than
+    // the room from its place to the area's edges; a place with less room than that half
+    // starts the steps again at the top left.
+    const QSize haelfte(std::max(bereich.width() / 2, 1), std::max(bereich.height() / 2, 1));
+    QPoint ort(0, 0);
+    for (TChildForm* k : fenster) {
+        if (k->isMaximized()) k->showNormal();
+        if (bereich.width() - ort.x() < haelfte.width() || bereich.height() - ort.y() < haelfte.height())
+            ort = QPoint(0, 0);
+        const QSize vorher = k->size();
+        const int breite = std::min(std::max(vorher.width(), haelfte.width()), bereich.width() - ort.x());
+        const int hoehe = std::min(std::max(vorher.height(), haelfte.height()), bereich.height() - ort.y());
+        k->setGeometry(QRect(ort, QSize(breite, hoehe)));
+        k->raise();
+        ort += QPoint(kaskadenSchritt, kaskadenSchritt);
+    }
+}
+
+void TMainForm::fensterZustandGeaendert(TChildForm* fenster, Qt::WindowStates alt, Qt::WindowStates neu) {
+    if (fenster->isHidden()) return;
+    const bool minimiert = neu.testFlag(Qt::WindowMinimized);
+    if (minimiert && !alt.testFlag(Qt::WindowMinimized)) {
+        // A window the user cannot see is no one's target: another visible window takes over,
+        // or the panels show no automaton.
+        if (fenster != zuletztAktiviert && mdiBereich->currentSubWindow() != fenster) return;
+        zuletztAktiviert = nullptr;
+        const QList<QMdiSubWindow*> verlauf = mdiBereich->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (qsizetype i = verlauf.size() - 1; i >= 0; --i) {
+            auto* k = qobject_cast<TChildForm*>(verlauf.at(i));
+            if (k != nullptr && k != fenster && !k->isHidden() && !k->isMinimized()) {
+                mdiBereich->setActiveSubWindow(k);
+                // Already the area's active window: the area reports no change.
+                if (zuletztAktiviert != k) fensterAktiviert(k);
+                return;
+            }
+        }
+        zeigeKeinenAutomaten();
+    } else if (!minimiert && alt.testFlag(Qt::WindowMinimized)) {
+        // Restored while the area kept it active: it takes the panels again.
+        if (mdiBereich->currentSubWindow() == fenster) fensterAktiviert(fenster);
+    }
+}
+
+void TMainForm::zeigeKeinenAutomaten() {
+    zuletztAktiviert = nullptr;
+    pBearbeiten->hide();
+    pBenutzen->hide();
+    bModusWechseln->hide();
 }
 
 // --- handlers --------------------------------------------------------------------------------
@@ -608,7 +689,7 @@ void TMainForm::mbDateiOptionenClick() {
 
 void TMainForm::mbDateiBeendenClick() { close(); }
 
-void TMainForm::mbFensterCascadeClick() { mdiBereich->cascadeSubWindows(); }
+void TMainForm::mbFensterCascadeClick() { ordneUeberlappendAn(); }
 
 void TMainForm::mbFensterTileHorizontalClick() { kachele(true); }
 

@@ -195,6 +195,12 @@ private:
     void fensterMenueZeigen();
     void fensterAktiviert(QMdiSubWindow* fenster);
     void kachele(bool horizontal);
+    // Cascades the automaton windows in the area left of the side panels.
+    void ordneUeberlappendAn();
+    // A window minimised or restored: the active automaton is always one the user can see.
+    void fensterZustandGeaendert(TChildForm* fenster, Qt::WindowStates alt, Qt::WindowStates neu);
+    // Hides the panels and the mode button: no automaton is active.
+    void zeigeKeinenAutomaten();
     // Creates an automaton window in the window area, hidden, at its place and size with its
     // picture sized; `zeige` shows and activates it.
     TChildForm* erzeugeFenster();

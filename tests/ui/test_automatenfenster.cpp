@@ -170,8 +170,9 @@ void TAutomatenfensterTest::schliessen() {
 
     QCOMPARE(haupt->gibFenster().size(), bleibtOffen ? 1 : 0);
     const bool abgebrochen = antwort == QStringLiteral("Abbrechen");
-    QCOMPARE(haupt->pBearbeiten->isVisible(), bleibtOffen);
-    QCOMPARE(haupt->bModusWechseln->isVisible(), bleibtOffen);
+    // After Abbrechen the only window is minimised: the panels show no automaton.
+    QCOMPARE(haupt->pBearbeiten->isVisible(), bleibtOffen && !abgebrochen);
+    QCOMPARE(haupt->bModusWechseln->isVisible(), bleibtOffen && !abgebrochen);
     if (bleibtOffen) {
         QCOMPARE(fenster->isMinimized(), abgebrochen);
         QCOMPARE(beschreibeDokument(fenster->gibEngine()), dokument);

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -69,6 +70,11 @@ private slots:
     void fenstermenueListetDieAutomaten();
     void kachelnLaesstDasPanelFrei_data();
     void kachelnLaesstDasPanelFrei();
+    void ueberlappendBehaeltBrauchbareBilder_data();
+    void ueberlappendBehaeltBrauchbareBilder();
+    void maximiertLaesstDasPanelFrei();
+    void abbrechenUebergibtAnEinSichtbaresFenster();
+    void befehleWechselnDasFensterNicht();
     void ueberZantoUndHomepage();
 
 private:
@@ -912,6 +918,146 @@ void THauptfensterTest::kachelnLaesstDasPanelFrei() {
         QCOMPARE(fenster.at(i)->gibBild().gibBreite(), fenster.at(i)->imAusgabe->width());
         QCOMPARE(fenster.at(i)->gibBild().gibHoehe(), fenster.at(i)->imAusgabe->height());
     }
+}
+
+void THauptfensterTest::ueberlappendBehaeltBrauchbareBilder_data() {
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<bool>("einerMaximiert");
+    QTest::newRow("drei") << 3 << false;
+    QTest::newRow("einer maximiert") << 3 << true;
+    QTest::newRow("zwoelf") << 12 << false;
+}
+
+void THauptfensterTest::ueberlappendBehaeltBrauchbareBilder() {
+    QFETCH(int, anzahl);
+    QFETCH(bool, einerMaximiert);
+    QList<TChildForm*> fenster;
+    for (int i = 0; i < anzahl; ++i) fenster << neuerAutomat(0);
+    QVERIFY(!fenster.contains(nullptr));
+    TChildForm* aktiv = fenster.at(1);
+    haupt->mdiBereich->setActiveSubWindow(aktiv);
+    if (einerMaximiert) aktiv->showMaximized();
+    haupt->ToolButton8->click();
+
+    const QRect bereich = haupt->mdiBereich->viewport()->rect();
+    const int grenze = haupt->gibPanelKante() - 2;
+    QCOMPARE(haupt->gibAktivesFenster(), aktiv);
+    QVERIFY(haupt->pBearbeiten->isVisible());
+    QCOMPARE(haupt->mdiBereich->subWindowList(QMdiArea::StackingOrder).last(), aktiv);
+    for (TChildForm* k : fenster) {
+        const QRect r = k->geometry();
+        QVERIFY(!k->isMaximized() && !k->isMinimized());
+        QVERIFY2(bereich.contains(r), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+        QVERIFY(r.right() < grenze);
+        // A usable picture: at least half the area either way, covering the image area.
+        QVERIFY2(r.width() >= bereich.width() / 2 && r.height() >= bereich.height() / 2,
+                 qPrintable(QStringLiteral("%1x%2").arg(r.width()).arg(r.height())));
+        QCOMPARE(k->gibBild().gibBreite(), k->imAusgabe->width());
+        QCOMPARE(k->gibBild().gibHoehe(), k->imAusgabe->height());
+        QVERIFY(k->imAusgabe->height() > 100);
+    }
+    // One step apart, so that every title bar can be seen.
+    for (int i = 0; i + 1 < 3; ++i) {
+        const QList<QMdiSubWindow*> stapel = haupt->mdiBereich->subWindowList(QMdiArea::StackingOrder);
+        QCOMPARE(stapel.at(i + 1)->pos() - stapel.at(i)->pos(), QPoint(24, 24));
+    }
+}
+
+void THauptfensterTest::maximiertLaesstDasPanelFrei() {
+    TChildForm* fenster = neuerAutomat(0);
+    QVERIFY(fenster != nullptr);
+    fenster->showMaximized();
+    QVERIFY(fenster->isMaximized());
+    for (const QSize groesse : {haupt->size(), QSize(1100, 700)}) {
+        haupt->resize(groesse);
+        QCoreApplication::processEvents();
+        const int grenze = haupt->gibPanelKante() - 2;
+        QCOMPARE(fenster->geometry(), QRect(0, 0, grenze, haupt->mdiBereich->viewport()->height()));
+        const QPoint rechts = fenster->imAusgabe->mapTo(haupt.get(), QPoint(fenster->imAusgabe->width(), 0));
+        QVERIFY2(rechts.x() <= haupt->pBearbeiten->x() - 2, qPrintable(QString::number(rechts.x())));
+        QCOMPARE(fenster->gibBild().gibBreite(), fenster->imAusgabe->width());
+    }
+    // The error state lies whole in the visible picture, left of the panel.
+    haupt->cbVerbindungFehlerzustandAktivieren->click();
+    TBildZustand* fehler = fenster->gibEngine().gibFehlerZustand();
+    QVERIFY(fehler != nullptr);
+    const QPoint mitte = fenster->imAusgabe->mapTo(haupt.get(), QPoint(fehler->gibX(), fehler->gibY()));
+    QVERIFY(mitte.x() + TChildForm::zustandsRadius < haupt->pBearbeiten->x());
+    QVERIFY(fehler->gibY() + TChildForm::zustandsRadius < fenster->imAusgabe->height());
+}
+
+void THauptfensterTest::abbrechenUebergibtAnEinSichtbaresFenster() {
+    TChildForm* erster = neuerAutomat(0);
+    TChildForm* zweiter = neuerAutomat(1);
+    QVERIFY(erster != nullptr && zweiter != nullptr);
+    haupt->mdiBereich->setActiveSubWindow(erster);
+    haupt->cbVerbindungFehlerzustandAktivieren->click();
+    haupt->mdiBereich->setActiveSubWindow(zweiter);
+    QVERIFY(!haupt->cbVerbindungFehlerzustandAktivieren->isChecked());
+
+    // The second goes out of sight: the first, still visible, becomes the active automaton.
+    antworten->dann(schliessFrage(QStringLiteral("Abbrechen")));
+    haupt->mbDateiSchliessen->trigger();
+    QVERIFY(antworten->alleBeantwortet());
+    QVERIFY(zweiter->isMinimized());
+    QCOMPARE(haupt->gibAktivesFenster(), erster);
+    QCOMPARE(haupt->mdiBereich->activeSubWindow(), erster);
+    QVERIFY(haupt->pBearbeiten->isVisible());
+    QVERIFY(haupt->cbVerbindungFehlerzustandAktivieren->isChecked());
+    QVERIFY(!haupt->bMarkiertenAkzeptiertheitWechseln->isEnabled());
+
+    // None left in sight: the panels show no automaton and the commands reach none.
+    antworten->dann(schliessFrage(QStringLiteral("Abbrechen")));
+    haupt->mbDateiSchliessen->trigger();
+    QVERIFY(antworten->alleBeantwortet());
+    QVERIFY(erster->isMinimized());
+    QCOMPARE(haupt->gibAktivesFenster(), nullptr);
+    QVERIFY(!haupt->pBearbeiten->isVisible());
+    QVERIFY(!haupt->pBenutzen->isVisible());
+    QVERIFY(!haupt->bModusWechseln->isVisible());
+    haupt->cbVerbindungFehlerzustandAktivieren->click();
+    QVERIFY(erster->gibEngine().hatFehlerZustand());
+    QVERIFY(!zweiter->gibEngine().hatFehlerZustand());
+
+    // Restored, a window takes the panels again.
+    erster->showNormal();
+    QCoreApplication::processEvents();
+    QCOMPARE(haupt->gibAktivesFenster(), erster);
+    QVERIFY(haupt->pBearbeiten->isVisible());
+    QVERIFY(haupt->bModusWechseln->isVisible());
+    QVERIFY(haupt->cbVerbindungFehlerzustandAktivieren->isChecked());
+}
+
+void THauptfensterTest::befehleWechselnDasFensterNicht() {
+    TChildForm* erster = neuerAutomat(0);
+    TChildForm* zweiter = neuerAutomat(1);
+    QVERIFY(erster != nullptr && zweiter != nullptr);
+    haupt->mdiBereich->setActiveSubWindow(erster);
+    haupt->cbVerbindungFehlerzustandAktivieren->click();
+    haupt->mdiBereich->setActiveSubWindow(zweiter);
+    erstelleZustand(zweiter, QStringLiteral("q0"), QPoint(60, 60));
+    erstelleZustand(zweiter, QStringLiteral("q1"), QPoint(160, 60));
+    QVERIFY(haupt->gbMarkierten->isVisible());
+
+    // Pressed as a user does, the button takes the focus; the group hides with it. (Offscreen,
+    // the closed type dialog still counts as the active window until told otherwise.)
+    QApplication::setActiveWindow(haupt.get());
+    QCoreApplication::processEvents();
+    QTest::mouseClick(haupt->bMarkiertenLoeschen, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(zweiter->gibEngine().gibZustaende().gibAnzahl(), 1);
+    QCOMPARE(haupt->gibAktivesFenster(), zweiter);
+    QCOMPARE(haupt->mdiBereich->activeSubWindow(), zweiter);
+    QVERIFY(!haupt->cbVerbindungFehlerzustandAktivieren->isChecked());
+    QVERIFY(haupt->bMarkiertenAkzeptiertheitWechseln->isEnabled());
+
+    klickeBild(zweiter, QPoint(60, 60));
+    QTest::mouseClick(haupt->bMarkiertenLoeschen, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(zweiter->gibEngine().gibZustaende().istLeer());
+    QCOMPARE(haupt->gibAktivesFenster(), zweiter);
+    QCOMPARE(haupt->mdiBereich->activeSubWindow(), zweiter);
+    QCOMPARE(erster->gibEngine().hatFehlerZustand(), true);
 }
 
 void THauptfensterTest::ueberZantoUndHomepage() {
