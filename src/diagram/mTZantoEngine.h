@@ -30,6 +30,7 @@ class TZustand;
 //   mTZantoEngineMaus.cpp         pointer handling
 //   files/mTZantoEngineDatei.cpp  .ea files
 //   files/mTZantoEngineExport.cpp Pascal export
+//   files/mTZantoEngineJflap.cpp  JFLAP files
 class TZantoEngine {
 public:
     // Interaction modes: what the next pointer press does.
@@ -123,6 +124,17 @@ public:
     void mausGedrueckt(TBild* sender, TMausTaste taste, TShiftZustand shift, int x, int y);
     void mausBewegt(TBild* sender, TShiftZustand shift, int x, int y);
     void mausLosgelassen(TBild* sender, TMausTaste taste, TShiftZustand shift, int x, int y);
+
+    // --- JFLAP files ---------------------------------------------------------------------------
+    // `lade` and `speichere` hand a path whose name ends in ".jff" (in any letter case) to these.
+    static bool istJflapDatei(const std::string& pfad);
+    // Reads a JFLAP finite automaton (EDEA) or Mealy machine (DEA) and switches the error state
+    // on; refuses, with a warning naming the reason, what the program cannot hold. Throws
+    // EZantoFehler when the file cannot be read.
+    bool ladeJflap(const std::string& datei);
+    // Writes the document as a JFLAP file that runs as it runs here; refuses, with a warning,
+    // texts that would not come back. Returns whether the file was written.
+    bool speichereJflap(const std::string& datei, bool fragen);
 
     // --- export --------------------------------------------------------------------------------
     // Asks for kind and file and writes it; returns whether a file was written.

@@ -108,7 +108,10 @@ QFileDialog* TChildForm::gibDlgExport() {
 }
 
 QFileDialog* TChildForm::gibDlgSaveEA() {
-    if (dlgSaveEA == nullptr) dlgSaveEA = speicherDialog(this, "dlgSaveEA", "EA-Dateien (*.ea)", "ea");
+    if (dlgSaveEA == nullptr) {
+        dlgSaveEA = speicherDialog(this, "dlgSaveEA", "EA-Dateien (*.ea)", "ea");
+        bieteJflapAn(dlgSaveEA);
+    }
     return dlgSaveEA;
 }
 
@@ -224,6 +227,15 @@ void TChildForm::FormActivate() {
 }
 
 // --- answers to the engine ------------------------------------------------------------------
+
+void TChildForm::bieteJflapAn(QFileDialog* dialog) {
+    const QString ea = QStringLiteral("EA-Dateien (*.ea)");
+    dialog->setNameFilters({ea, QStringLiteral("JFLAP-Dateien (*.jff)")});
+    dialog->setDefaultSuffix(QStringLiteral("ea"));
+    QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, ea](const QString& filter) {
+        dialog->setDefaultSuffix(filter == ea ? QStringLiteral("ea") : QStringLiteral("jff"));
+    });
+}
 
 std::string TChildForm::waehleDatei(QFileDialog* dialog) {
     if (dialog->exec() != QDialog::Accepted) return {};

@@ -83,6 +83,10 @@ public:
     // Shows a file dialog; returns the chosen path (UTF-8), empty when cancelled. The dialog
     // starts its next showing in that folder with that name.
     static std::string waehleDatei(QFileDialog* dialog);
+    // Offers JFLAP files beside .ea files in an automaton file dialog: the filter "EA-Dateien
+    // (*.ea)" first, then "JFLAP-Dateien (*.jff)"; a name typed without an extension gets the
+    // chosen filter's.
+    static void bieteJflapAn(QFileDialog* dialog);
     // The name shown in the caption: an unsaved name as it is, else the bare file name.
     static std::string gibAngezeigtenNamen(const std::string& dateiname);
 

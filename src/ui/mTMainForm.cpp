@@ -652,8 +652,7 @@ QFileDialog* TMainForm::gibDlgOpenEA() {
         dlgOpenEA->setOption(QFileDialog::DontUseNativeDialog);
         dlgOpenEA->setAcceptMode(QFileDialog::AcceptOpen);
         dlgOpenEA->setFileMode(QFileDialog::AnyFile);
-        dlgOpenEA->setNameFilter(QStringLiteral("EA-Dateien (*.ea)"));
-        dlgOpenEA->setDefaultSuffix(QStringLiteral("ea"));
+        TChildForm::bieteJflapAn(dlgOpenEA);
     }
     return dlgOpenEA;
 }

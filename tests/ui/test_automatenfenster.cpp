@@ -105,7 +105,7 @@ void TAutomatenfensterTest::cleanup() {
 }
 
 TChildForm* TAutomatenfensterTest::oeffne(const QString& datei) {
-    antworten->dann(dateiDialog(QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("ea"), datei));
+    antworten->dann(dateiDialog(automatenFilter, QStringLiteral("ea"), datei));
     haupt->mbDateiOeffnen->trigger();
     TChildForm* neu = haupt->gibAktivesFenster();
     if (!antworten->alleBeantwortet() || neu == nullptr ||
@@ -163,7 +163,7 @@ void TAutomatenfensterTest::schliessen() {
 
     antworten->dann(schliessFrage(antwort));
     if (dateidialog)
-        antworten->dann(dateiDialog(QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("ea"),
+        antworten->dann(dateiDialog(automatenFilter, QStringLiteral("ea"),
                                     speicherort.isEmpty() ? QString() : pfad(speicherort)));
     haupt->mbDateiSchliessen->trigger();
     QVERIFY(antworten->alleBeantwortet());
@@ -270,7 +270,7 @@ void TAutomatenfensterTest::speichernUnterEinerVorhandenenDatei() {
     QFETCH(QString, antwort);
     const QString ziel = pfad(QStringLiteral("vorhanden.ea"));
     schreibe(ziel, "alt");
-    antworten->dann(dateiDialog(QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("ea"), ziel));
+    antworten->dann(dateiDialog(automatenFilter, QStringLiteral("ea"), ziel));
     antworten->dann(meldung(QStringLiteral("Warnung"), QMessageBox::Warning,
                             QStringLiteral("Die ausgewählte Datei exisitiert bereits."), antwort));
     haupt->mbDateiSpeichernUnter->trigger();
@@ -286,7 +286,7 @@ void TAutomatenfensterTest::speichernUnterEinerVorhandenenDatei() {
 void TAutomatenfensterTest::jedesFensterHatSeineDateidialoge() {
     QDir(verzeichnis->path()).mkdir(QStringLiteral("unter"));
     const QString ziel = pfad(QStringLiteral("unter/kopie.ea"));
-    antworten->dann(dateiDialog(QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("ea"), ziel));
+    antworten->dann(dateiDialog(automatenFilter, QStringLiteral("ea"), ziel));
     fenster->speichereUnter();
     QVERIFY(antworten->alleBeantwortet());
     QVERIFY(QFile::exists(ziel));

@@ -114,11 +114,11 @@ inline TDialogAntworten::Aktion schliessFrage(const QString& knopf) {
 }
 
 // A file dialog: checks filter and default suffix, then chooses `pfad` (empty: cancels).
-inline TDialogAntworten::Aktion dateiDialog(const QString& filter, const QString& endung, const QString& pfad) {
+inline TDialogAntworten::Aktion dateiDialog(const QStringList& filter, const QString& endung, const QString& pfad) {
     return [=](QWidget* w) {
         auto* d = qobject_cast<QFileDialog*>(w);
         QVERIFY2(d != nullptr, qPrintable(QStringLiteral("statt eines Dateidialogs: ") + w->windowTitle()));
-        QCOMPARE(d->nameFilters(), QStringList{filter});
+        QCOMPARE(d->nameFilters(), filter);
         QCOMPARE(d->defaultSuffix(), endung);
         QVERIFY(d->testOption(QFileDialog::DontUseNativeDialog));
         if (pfad.isEmpty()) {
@@ -132,6 +132,13 @@ inline TDialogAntworten::Aktion dateiDialog(const QString& filter, const QString
         static_cast<QDialog*>(d)->accept();  // as the dialog's own button does
     };
 }
+
+inline TDialogAntworten::Aktion dateiDialog(const QString& filter, const QString& endung, const QString& pfad) {
+    return dateiDialog(QStringList{filter}, endung, pfad);
+}
+
+// The filters of the dialogs that open and save automata.
+inline const QStringList automatenFilter{QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("JFLAP-Dateien (*.jff)")};
 
 // A dialog of a given class, handed to `mach` (which must close it).
 template <typename TDialog>

@@ -10,6 +10,7 @@
 #include "ui/mTZustandVerbindenForm.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFrame>
@@ -67,6 +68,7 @@ private slots:
     void configIniImOrdnerDesBenutzers();
     void oeffnenScheitert_data();
     void oeffnenScheitert();
+    void jflapOeffnenUndSpeichern();
     void fenstermenueListetDieAutomaten();
     void kachelnLaesstDasPanelFrei_data();
     void kachelnLaesstDasPanelFrei();
@@ -123,7 +125,7 @@ TChildForm* THauptfensterTest::neuerAutomat(int typ) {
 }
 
 TChildForm* THauptfensterTest::oeffneDatei(const QString& datei) {
-    antworten->dann(dateiDialog(QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("ea"), datei));
+    antworten->dann(dateiDialog(automatenFilter, QStringLiteral("ea"), datei));
     haupt->ToolButton1->click();
     TChildForm* neu = haupt->gibAktivesFenster();
     if (!antworten->alleBeantwortet() || neu == nullptr || neu->gibDateiname() != qStringZuPfad(datei))
@@ -283,7 +285,7 @@ void THauptfensterTest::vomNeuenAutomatenZurGespeichertenDatei() {
     QVERIFY(!haupt->pBenutzen->isVisible());
 
     const QString datei = pfad(QStringLiteral("automat.ea"));
-    antworten->dann(dateiDialog(QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("ea"), datei));
+    antworten->dann(dateiDialog(automatenFilter, QStringLiteral("ea"), datei));
     haupt->mbDateiSpeichernUnter->trigger();
     QVERIFY(antworten->alleBeantwortet());
     QVERIFY(QFile::exists(datei));
@@ -491,7 +493,7 @@ void THauptfensterTest::abgebrochenerTypDialogErzeugtNichts() {
     haupt->mbDateiNeu->trigger();
     antworten->dann(dialog<TTypAuswahlForm>([](TTypAuswahlForm* d) { d->reject(); }));
     haupt->mbDateiNeu->trigger();
-    antworten->dann(dateiDialog(QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("ea"), QString()));
+    antworten->dann(dateiDialog(automatenFilter, QStringLiteral("ea"), QString()));
     haupt->mbDateiOeffnen->trigger();
     QVERIFY(haupt->gibFenster().isEmpty());
     QVERIFY(!haupt->bModusWechseln->isVisible());
@@ -682,7 +684,7 @@ void THauptfensterTest::startdateiWirdEinmalGeoeffnet() {
     QCOMPARE(fenster.first()->windowTitle(), titel);
     // A name that begins with "Unbenannt" counts as never saved: saving asks for a file.
     if (argument.startsWith(QStringLiteral("Unbenannt"))) {
-        antworten->dann(dateiDialog(QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("ea"), QString()));
+        antworten->dann(dateiDialog(automatenFilter, QStringLiteral("ea"), QString()));
         haupt->mbDateiSpeichern->trigger();
         QVERIFY(antworten->alleBeantwortet());
     }
@@ -857,7 +859,7 @@ void THauptfensterTest::oeffnenScheitert() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(inhalt);
     }
-    antworten->dann(dateiDialog(QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("ea"), datei));
+    antworten->dann(dateiDialog(automatenFilter, QStringLiteral("ea"), datei));
     if (!warnung.isEmpty())
         antworten->dann(meldung(QStringLiteral("Warnung"), QMessageBox::Warning, warnung, QStringLiteral("OK")));
     haupt->mbDateiOeffnen->trigger();
@@ -867,6 +869,46 @@ void THauptfensterTest::oeffnenScheitert() {
     QVERIFY(haupt->mdiBereich->subWindowList().isEmpty());
     QVERIFY(!haupt->bModusWechseln->isVisible());
     QVERIFY(!haupt->pBearbeiten->isVisible());
+}
+
+void THauptfensterTest::jflapOeffnenUndSpeichern() {
+    // A Mealy machine as JFLAP writes it, opened through the dialog: it runs with the error state.
+    const QString datei = pfad(QStringLiteral("flanken.jff"));
+    QVERIFY(QFile::copy(QStringLiteral(ZANTO_TEST_DATA "/files/data/jflap/flanken.jff"), datei));
+    TChildForm* fenster = oeffneDatei(datei);
+    QVERIFY(fenster != nullptr);
+    QCOMPARE(fenster->windowTitle(), QStringLiteral("DEA - flanken.jff"));
+    QVERIFY(fenster->gibEngine().hatFehlerZustand());
+    QVERIFY(haupt->cbVerbindungFehlerzustandAktivieren->isChecked());
+    QCOMPARE(fenster->gibEngine().gibZustaende().gibAnzahl(), 4);
+
+    // Saved under a name without extension while the JFLAP filter is chosen: a .jff file, which
+    // the window then saves again as JFLAP.
+    const QString kopie = pfad(QStringLiteral("kopie"));
+    antworten->dann([kopie](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        QVERIFY(d != nullptr);
+        QCOMPARE(d->nameFilters(), automatenFilter);
+        auto* typen = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(typen != nullptr);
+        typen->setFocus();
+        QTest::keyClick(typen, Qt::Key_Down);
+        QCOMPARE(d->selectedNameFilter(), QStringLiteral("JFLAP-Dateien (*.jff)"));
+        QCOMPARE(d->defaultSuffix(), QStringLiteral("jff"));
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(kopie);
+        static_cast<QDialog*>(d)->accept();
+    });
+    haupt->mbDateiSpeichernUnter->trigger();
+    QVERIFY(antworten->alleBeantwortet());
+    QCOMPARE(fenster->windowTitle(), QStringLiteral("DEA - kopie.jff"));
+    QFile geschrieben(kopie + QStringLiteral(".jff"));
+    QVERIFY(geschrieben.open(QIODevice::ReadOnly));
+    QVERIFY(geschrieben.readAll().contains("<type>mealy</type>"));
+    geschrieben.close();
+    QVERIFY(geschrieben.remove());
+    haupt->mbDateiSpeichern->trigger();
+    QVERIFY(geschrieben.open(QIODevice::ReadOnly));
+    QVERIFY(geschrieben.readAll().contains("<type>mealy</type>"));
 }
 
 // --- windows -------------------------------------------------------------------------------------------

@@ -1,0 +1,591 @@
+// JFLAP files: what is written runs as the document ran, what JFLAP writes is read, and what the
+// program cannot hold is refused with its reason.
+#include "test_datei_hilfen.h"
+
+#include "algorithms/mTLaufAutomat.h"
+#include "automaton/mTZustand.h"
+#include "diagram/mAutomatenTabellen.h"
+#include "diagram/mTBildPfad.h"
+#include "diagram/mTBildZustand.h"
+#include "mDateigroessenGrenze.h"
+#include "platform/mEZantoFehler.h"
+#include "platform/mTextHilfen.h"
+
+#include <cmath>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace eadatei;
+
+// Every word over the alphabet up to the given length, shortest first.
+std::vector<std::vector<std::string>> alleWoerter(const std::vector<std::string>& alphabet, std::size_t laenge) {
+    std::vector<std::vector<std::string>> woerter{{}};
+    std::size_t anfang = 0;
+    for (std::size_t l = 1; l <= laenge && !alphabet.empty(); ++l) {
+        const std::size_t ende = woerter.size();
+        for (std::size_t i = anfang; i < ende; ++i)
+            for (const std::string& a : alphabet) {
+                std::vector<std::string> wort = woerter[i];
+                wort.push_back(a);
+                woerter.push_back(std::move(wort));
+            }
+        anfang = ende;
+    }
+    return woerter;
+}
+
+// Outputs, final state and acceptance of a run, as one text.
+std::string lauf(TLaufAutomat& automat, const std::vector<std::string>& wort) {
+    const TLaufErgebnis e = automat.lauf(wort);
+    std::string text;
+    for (const std::string& a : e.ausgaben)
+        text += "[" + a + "]";
+    return text + " -> " + e.endzustandsName + (e.akzeptiert ? " akzeptiert" : "");
+}
+
+std::string lauf(TZantoEngine& engine, const std::vector<std::string>& wort) {
+    TLaufAutomat automat(gibTabelle(engine));
+    return lauf(automat, wort);
+}
+
+// The drawn states (without the error state): acceptance, name, centre, start.
+std::string beschreibeZustaende(TZantoEngine& engine) {
+    std::ostringstream s;
+    Liste<TBildZustand>& zustaende = engine.gibZustaende();
+    for (zustaende.zumAnfang(); !zustaende.istHinterEnde(); zustaende.vor()) {
+        const TBildZustand* bz = zustaende.gibAktuelles();
+        if (bz == engine.gibFehlerZustand())
+            continue;
+        s << (bz->istAkzeptiert() ? 1 : 0) << " \"" << bz->gibZustand()->gibName() << "\" " << bz->gibX() << ","
+          << bz->gibY() << (bz == engine.gibStartZustand() ? " start" : "") << "\n";
+    }
+    return s.str();
+}
+
+// A document as the editor may leave it: up to five states in a row, connections at random
+// (several from one state with the same input among them: the first one wins), outputs for a
+// DEA, the error state on or off.
+void baueZufallsDokument(std::mt19937& zufall, TDokument& d) {
+    const auto wuerfel = [&zufall](unsigned n) { return unsigned(zufall() % n); };
+    const bool edea = wuerfel(2) == 0;
+    d.engine.setzeTyp(edea ? TZantoEngine::typEDEA : TZantoEngine::typDEA);
+    const std::vector<std::string> symbole{"a", "b", "ab", "0"};
+    const std::vector<std::string> ausgaben{"", "x", "y z"};
+    const unsigned n = 1 + wuerfel(5);
+    std::vector<TBildZustand*> zustaende;
+    for (unsigned i = 0; i < n; ++i)
+        zustaende.push_back(
+            d.zustand("q" + std::to_string(i), 40 + 70 * int(i), 40 + 50 * int(wuerfel(4)), wuerfel(3) == 0));
+    const unsigned k = 1 + wuerfel(3);
+    const unsigned m = wuerfel(2 * n + 2);
+    for (unsigned j = 0; j < m; ++j) {
+        TStringArray eintraege;
+        for (unsigned s = 0; s < k; ++s)
+            if (wuerfel(2) == 0 || (s + 1 == k && eintraege.empty()))
+                eintraege.push_back({symbole[s], edea ? "" : ausgaben[wuerfel(3)]});
+        d.verbindung(zustaende[wuerfel(n)], zustaende[wuerfel(n)], eintraege);
+    }
+    d.alsStart(zustaende[wuerfel(n)]);
+    if (wuerfel(2) == 0)
+        d.engine.schalteFehlerZustand(true);
+}
+
+class Jflap : public EaDatei {
+protected:
+    // A file of tests/files/data/jflap read into `d`.
+    void ladeBeispiel(const std::string& name) {
+        ASSERT_TRUE(d.engine.lade(testDatenPfad("jflap/" + name))) << d.meldungen.letzte();
+        EXPECT_TRUE(d.meldungen.meldungen.empty()) << d.meldungen.letzte();
+    }
+    TDokument d;
+};
+
+TEST_F(Jflap, RundreiseUeberJflapBehaeltJedenLauf) {
+    std::mt19937 zufall(1312);
+    int mitFehlerzustand = 0;
+    int mitLuecken = 0;
+    for (int runde = 0; runde < 80; ++runde) {
+        SCOPED_TRACE("Runde " + std::to_string(runde));
+        TDokument quelle;
+        baueZufallsDokument(zufall, quelle);
+        ASSERT_TRUE(quelle.engine.speichere(pfad("a.ea"), false));
+
+        // .ea -> .jff -> .ea
+        TDokument a;
+        ASSERT_TRUE(a.engine.lade(pfad("a.ea")));
+        ASSERT_TRUE(a.engine.speichere(pfad("a.jff"), false)) << a.meldungen.letzte();
+        TDokument b;
+        ASSERT_TRUE(b.engine.lade(pfad("a.jff"))) << b.meldungen.letzte();
+        ASSERT_TRUE(b.engine.speichere(pfad("b.ea"), false)) << b.meldungen.letzte();
+        TDokument c;
+        ASSERT_TRUE(c.engine.lade(pfad("b.ea")));
+
+        EXPECT_EQ(c.engine.gibTyp(), a.engine.gibTyp());
+        EXPECT_TRUE(c.engine.hatFehlerZustand());
+        EXPECT_EQ(beschreibeZustaende(c.engine), beschreibeZustaende(a.engine));
+
+        const TAutomatenTabelle tabelle = gibTabelle(a.engine);
+        TLaufAutomat vorher(tabelle);
+        TLaufAutomat nachher(gibTabelle(c.engine));
+        for (const std::vector<std::string>& wort : alleWoerter(tabelle.alphabet, 5)) {
+            const std::string erwartet = lauf(vorher, wort);
+            ASSERT_EQ(lauf(nachher, wort), erwartet) << "Wort mit " << wort.size() << " Symbolen";
+        }
+        mitFehlerzustand += a.engine.hatFehlerZustand() ? 1 : 0;
+        for (std::size_t z = 0; z < tabelle.gibAnzahl(); ++z)
+            for (const std::string& eingabe : tabelle.alphabet) {
+                bool da = false;
+                for (const TTabellenEintrag& e : tabelle.eintraege)
+                    da = da || (e.von == z && e.eingabe == eingabe);
+                mitLuecken += da ? 0 : 1;
+            }
+    }
+    // Both ways of filling the gaps were taken.
+    EXPECT_GT(mitFehlerzustand, 15);
+    EXPECT_GT(mitLuecken, 50);
+}
+
+TEST_F(Jflap, SchreibtEinenMealyAutomatenMitFalleWieJflap) {
+    // q0 -a/x, b/-> q1, q1 -a/y-> q1; q1 accepts; error state on: q1 has no b, which goes to the
+    // trap state, placed where the error state stands.
+    TBildZustand* q0 = d.zustand("q0", 60, 80);
+    TBildZustand* q1 = d.zustand("q1", 200, 80, true);
+    d.verbindung(q0, q1, {{"a", "x"}, {"b", ""}});
+    d.verbindung(q1, q1, {{"a", "y & <z>"}});
+    d.alsStart(q0);
+    d.engine.schalteFehlerZustand(true);
+    ASSERT_TRUE(d.engine.speichere(pfad("a.jff"), false));
+    EXPECT_EQ(liesDatei(pfad("a.jff")),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+              "<!--Created with Zanto.-->\n"
+              "<structure>\n"
+              "\t<type>mealy</type>\n"
+              "\t<automaton>\n"
+              "\t\t<!--The list of states.-->\n"
+              "\t\t<state id=\"0\" name=\"q0\">\n"
+              "\t\t\t<x>60.0</x>\n"
+              "\t\t\t<y>80.0</y>\n"
+              "\t\t\t<initial/>\n"
+              "\t\t</state>\n"
+              "\t\t<state id=\"1\" name=\"q1\">\n"
+              "\t\t\t<x>200.0</x>\n"
+              "\t\t\t<y>80.0</y>\n"
+              "\t\t\t<final/>\n"
+              "\t\t</state>\n"
+              "\t\t<state id=\"2\" name=\"F\">\n"
+              "\t\t\t<x>377.0</x>\n"
+              "\t\t\t<y>277.0</y>\n"
+              "\t\t</state>\n"
+              "\t\t<!--The list of transitions.-->\n"
+              "\t\t<transition>\n"
+              "\t\t\t<from>0</from>\n"
+              "\t\t\t<to>1</to>\n"
+              "\t\t\t<read>a</read>\n"
+              "\t\t\t<transout>x</transout>\n"
+              "\t\t</transition>\n"
+              "\t\t<transition>\n"
+              "\t\t\t<from>0</from>\n"
+              "\t\t\t<to>1</to>\n"
+              "\t\t\t<read>b</read>\n"
+              "\t\t\t<transout/>\n"
+              "\t\t</transition>\n"
+              "\t\t<transition>\n"
+              "\t\t\t<from>1</from>\n"
+              "\t\t\t<to>1</to>\n"
+              "\t\t\t<read>a</read>\n"
+              "\t\t\t<transout>y &amp; &lt;z&gt;</transout>\n"
+              "\t\t</transition>\n"
+              "\t\t<transition>\n"
+              "\t\t\t<from>1</from>\n"
+              "\t\t\t<to>2</to>\n"
+              "\t\t\t<read>b</read>\n"
+              "\t\t\t<transout/>\n"
+              "\t\t</transition>\n"
+              "\t\t<transition>\n"
+              "\t\t\t<from>2</from>\n"
+              "\t\t\t<to>2</to>\n"
+              "\t\t\t<read>a</read>\n"
+              "\t\t\t<transout/>\n"
+              "\t\t</transition>\n"
+              "\t\t<transition>\n"
+              "\t\t\t<from>2</from>\n"
+              "\t\t\t<to>2</to>\n"
+              "\t\t\t<read>b</read>\n"
+              "\t\t\t<transout/>\n"
+              "\t\t</transition>\n"
+              "\t</automaton>\n"
+              "</structure>\n");
+
+    // Read back, the trap state gives way to the error state again.
+    TDokument zurueck;
+    ASSERT_TRUE(zurueck.engine.lade(pfad("a.jff"))) << zurueck.meldungen.letzte();
+    EXPECT_EQ(beschreibe(zurueck.engine), beschreibe(d.engine));
+}
+
+TEST_F(Jflap, FallenzustandWeichtEinemVergebenenNamenAus) {
+    // States "F" and "F1" exist: the trap state is "F2". Read back, "F" and "F1" stay (the one
+    // accepts, the other leads somewhere) and the trap state goes.
+    d.engine.setzeTyp(TZantoEngine::typEDEA);
+    TBildZustand* f = d.zustand("F", 60, 80, true);
+    TBildZustand* f1 = d.zustand("F1", 160, 80);
+    d.verbindung(f, f1, {{"a", ""}}, 1);
+    d.verbindung(f1, f, {{"b", ""}}, 1);
+    d.alsStart(f);
+    d.engine.schalteFehlerZustand(true);
+    ASSERT_TRUE(d.engine.speichere(pfad("a.jff"), false));
+    const std::string datei = liesDatei(pfad("a.jff"));
+    EXPECT_NE(datei.find("<state id=\"2\" name=\"F2\">"), std::string::npos) << datei;
+
+    TDokument zurueck;
+    ASSERT_TRUE(zurueck.engine.lade(pfad("a.jff"))) << zurueck.meldungen.letzte();
+    EXPECT_EQ(beschreibeZustaende(zurueck.engine), "1 \"F\" 60,80 start\n0 \"F1\" 160,80\n");
+    EXPECT_EQ(beschreibe(zurueck.engine), beschreibe(d.engine));
+    for (const auto& wort : std::vector<std::vector<std::string>>{{"a", "b"}, {"a", "a"}, {"b"}, {"a", "b", "a"}})
+        EXPECT_EQ(lauf(zurueck.engine, wort), lauf(d.engine, wort));
+}
+
+TEST_F(Jflap, OhneFehlerzustandWerdenLueckenZuSchleifen) {
+    d.engine.setzeTyp(TZantoEngine::typEDEA);
+    TBildZustand* q0 = d.zustand("q0", 60, 80);
+    TBildZustand* q1 = d.zustand("q1", 160, 80, true);
+    d.verbindung(q0, q1, {{"a", ""}});
+    d.verbindung(q1, q0, {{"b", ""}});
+    d.alsStart(q0);
+    ASSERT_TRUE(d.engine.speichere(pfad("a.jff"), false));
+
+    TDokument zurueck;
+    ASSERT_TRUE(zurueck.engine.lade(pfad("a.jff"))) << zurueck.meldungen.letzte();
+    // Opposite connections lie apart, and each state has its loop for the other input.
+    EXPECT_EQ(beschreibe(zurueck.engine), "typ EDEA\n"
+                                          "#0 0 \"q0\" 60,80 start\n"
+                                          "#1 1 \"q1\" 160,80\n"
+                                          "#2 fehler 377,277\n"
+                                          "v1 #0->#1: \"a\"|\"\"\n"
+                                          "v1 #1->#0: \"b\"|\"\"\n"
+                                          "v0 #0->#0: \"b\"|\"\"\n"
+                                          "v0 #1->#1: \"a\"|\"\"\n");
+    EXPECT_EQ(lauf(zurueck.engine, {"b", "a", "a"}), "[][][] -> q1 akzeptiert");
+}
+
+TEST_F(Jflap, EndungInGrossbuchstabenIstAuchJflap) {
+    d.alsStart(d.zustand("q0", 60, 80));
+    ASSERT_TRUE(d.engine.speichere(pfad("A.JFF"), false));
+    EXPECT_EQ(liesDatei(pfad("A.JFF")).rfind("<?xml", 0), 0u);
+    TDokument zurueck;
+    ASSERT_TRUE(zurueck.engine.lade(pfad("A.JFF")));
+    EXPECT_EQ(beschreibeZustaende(zurueck.engine), "0 \"q0\" 60,80 start\n");
+}
+
+// --- files as JFLAP writes them -----------------------------------------------------------------
+
+TEST_F(Jflap, LiestEinenEndlichenAutomatenVonJflap) {
+    ladeBeispiel("gerade_a.jff");
+    EXPECT_EQ(d.engine.gibTyp(), TZantoEngine::typEDEA);
+    // 250.5 goes to the even neighbour.
+    EXPECT_EQ(beschreibe(d.engine), "typ EDEA\n"
+                                    "#0 1 \"gerade\" 71,155 start\n"
+                                    "#1 0 \"ungerade\" 250,154\n"
+                                    "#2 fehler 377,277\n"
+                                    "v1 #0->#1: \"a\"|\"\"\n"
+                                    "v0 #0->#0: \"b\"|\"\"\n"
+                                    "v1 #1->#0: \"a\"|\"\"\n"
+                                    "v0 #1->#1: \"b\"|\"\"\n");
+    EXPECT_EQ(lauf(d.engine, {}), " -> gerade akzeptiert");
+    EXPECT_EQ(lauf(d.engine, {"a", "b", "a"}), "[][][] -> gerade akzeptiert");
+    EXPECT_EQ(lauf(d.engine, {"b", "a"}), "[][] -> ungerade");
+}
+
+TEST_F(Jflap, FehlenderUebergangFuehrtInDenFehlerzustand) {
+    // Names with "&" and an umlaut, a state label (ignored); "Ende & ä" has no b.
+    ladeBeispiel("endet_auf_ab.jff");
+    EXPECT_EQ(beschreibeZustaende(d.engine), "0 \"Anfang\" 80,100 start\n"
+                                             "0 \"a gelesen\" 220,100\n"
+                                             "1 \"Ende & \xE4\" 360,100\n");
+    EXPECT_TRUE(d.engine.hatFehlerZustand());
+    EXPECT_EQ(lauf(d.engine, {"b", "a", "b"}), "[][][] -> Ende & \xE4 akzeptiert");
+    EXPECT_EQ(lauf(d.engine, {"a", "b", "a", "b"}), "[][][][] -> Ende & \xE4 akzeptiert");
+    EXPECT_EQ(lauf(d.engine, {"a", "b", "b", "a", "b"}), "[][][][][] -> F");
+}
+
+TEST_F(Jflap, LiestEinenMealyAutomatenVonJflap) {
+    ladeBeispiel("flanken.jff");
+    EXPECT_EQ(d.engine.gibTyp(), TZantoEngine::typDEA);
+    EXPECT_EQ(lauf(d.engine, {"0", "1", "1", "0", "0", "1"}), "[0][1][0][1][0][1] -> q2");
+    EXPECT_EQ(lauf(d.engine, {"1", "2", "0"}), "[0][][] -> F");
+}
+
+TEST_F(Jflap, OhnePositionenStehenDieZustaendeAufEinemKreis) {
+    // An older layout: no "automaton" element, states named after their number, no positions.
+    ladeBeispiel("ohne_positionen.jff");
+    EXPECT_EQ(lauf(d.engine, {"x", "x"}), "[][] -> q2 akzeptiert");
+    std::vector<TBildZustand*> zustaende;
+    Liste<TBildZustand>& liste = d.engine.gibZustaende();
+    for (liste.zumAnfang(); !liste.istHinterEnde(); liste.vor())
+        if (liste.gibAktuelles() != d.engine.gibFehlerZustand())
+            zustaende.push_back(liste.gibAktuelles());
+    ASSERT_EQ(zustaende.size(), 4u);
+    double mx = 0;
+    double my = 0;
+    for (const TBildZustand* z : zustaende) {
+        mx += z->gibX() / 4.0;
+        my += z->gibY() / 4.0;
+    }
+    const double r = std::hypot(zustaende[0]->gibX() - mx, zustaende[0]->gibY() - my);
+    EXPECT_GE(r, 3.0 * d.engine.gibRadius());
+    for (const TBildZustand* z : zustaende) {
+        EXPECT_NEAR(std::hypot(z->gibX() - mx, z->gibY() - my), r, 1.0) << z->gibZustand()->gibName();
+        // Wholly on the picture.
+        EXPECT_GE(z->gibX() - d.engine.gibRadius(), 0);
+        EXPECT_GE(z->gibY() - d.engine.gibRadius(), 0);
+        EXPECT_LE(z->gibX() + d.engine.gibRadius(), d.bild.gibBreite());
+        EXPECT_LE(z->gibY() + d.engine.gibRadius(), d.bild.gibHoehe());
+    }
+    // The first at the top, the next clockwise.
+    EXPECT_LT(zustaende[0]->gibY(), zustaende[2]->gibY());
+    EXPECT_GT(zustaende[1]->gibX(), zustaende[3]->gibX());
+}
+
+// --- what cannot be held ------------------------------------------------------------------------
+
+std::string jflapDatei(const std::string& typ, const std::string& inhalt) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?><!--Created with JFLAP 7.1.--><structure>\n"
+           "<type>" +
+           typ + "</type>\n<automaton>\n" + inhalt + "</automaton>\n</structure>\n";
+}
+
+std::string zustand(const std::string& id, const std::string& name, const std::string& rest = "") {
+    return "<state id=\"" + id + "\" name=\"" + name + "\"><x>10.0</x><y>20.0</y>" + rest + "</state>\n";
+}
+
+std::string uebergang(const std::string& von, const std::string& nach, const std::string& lies,
+                      const std::string& rest = "") {
+    return "<transition><from>" + von + "</from><to>" + nach + "</to>" + lies + rest + "</transition>\n";
+}
+
+const std::string zweiZustaende = zustand("0", "q0", "<initial/>") + zustand("1", "q1");
+
+struct VerweigerungsFall {
+    const char* name;
+    std::string datei;
+    std::string grund; // UTF-8
+};
+
+void PrintTo(const VerweigerungsFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+std::string verschachtelt(int tiefe) {
+    std::string text = "<structure><type>fa</type>";
+    for (int i = 0; i < tiefe; ++i)
+        text += "<a>";
+    for (int i = 0; i < tiefe; ++i)
+        text += "</a>";
+    return text + "</structure>";
+}
+
+// Eleven levels of entities, each ten times the one before: 10^11 characters once expanded.
+std::string entitaetenBombe() {
+    std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE structure [\n<!ENTITY e0 \"hahahahahahahahahaha\">\n";
+    for (int i = 1; i < 12; ++i) {
+        text += "<!ENTITY e" + std::to_string(i) + " \"";
+        for (int j = 0; j < 10; ++j)
+            text += "&e" + std::to_string(i - 1) + ";";
+        text += "\">\n";
+    }
+    return text + "]>\n<structure><type>fa</type><automaton>" + zustand("0", "&e11;") + "</automaton></structure>";
+}
+
+class JflapVerweigert : public EaDatei, public ::testing::WithParamInterface<VerweigerungsFall> {};
+
+TEST_P(JflapVerweigert, MitDemGrund) {
+    const VerweigerungsFall& fall = GetParam();
+    TDokument d;
+    TBildZustand* vorher = d.zustand("bleibt", 50, 50);
+    schreibeDatei(pfad("x.jff"), fall.datei);
+    EXPECT_FALSE(d.engine.lade(pfad("x.jff")));
+    ASSERT_EQ(d.meldungen.meldungen.size(), 1u);
+    EXPECT_EQ(d.meldungen.meldungen[0].art, TMeldungenRecorder::Art::Warnung);
+    EXPECT_EQ(d.meldungen.letzte(),
+              "Die JFLAP-Datei " + pfad("x.jff") + " kann nicht geöffnet werden.\r\n" + fall.grund);
+    // Nothing of the document was touched.
+    d.engine.gibZustaende().zumAnfang();
+    EXPECT_EQ(d.engine.gibZustaende().gibAktuelles(), vorher);
+    EXPECT_EQ(d.engine.gibZustaende().gibAnzahl(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, JflapVerweigert,
+    ::testing::Values(
+        VerweigerungsFall{"nichtDeterministisch",
+                          jflapDatei("fa", zweiZustaende + uebergang("0", "0", "<read>a</read>") +
+                                               uebergang("0", "1", "<read>a</read>")),
+                          "Der Automat ist nicht deterministisch: Der Zustand \"q0\" hat zwei Übergänge mit der "
+                          "Eingabe \"a\"."},
+        VerweigerungsFall{"nichtDeterministischDurchDieAusgabe",
+                          jflapDatei("mealy", zweiZustaende +
+                                                  uebergang("0", "1", "<read>a</read>", "<transout>x</transout>") +
+                                                  uebergang("0", "1", "<read>a</read>", "<transout>y</transout>")),
+                          "Der Automat ist nicht deterministisch: Der Zustand \"q0\" hat zwei Übergänge mit der "
+                          "Eingabe \"a\"."},
+        VerweigerungsFall{"leeresWort",
+                          jflapDatei("fa", zweiZustaende + uebergang("0", "1", "<read/>")),
+                          "Der Übergang von \"q0\" nach \"q1\" liest das leere Wort (Lambda); solche Übergänge gibt "
+                          "es hier nicht."},
+        VerweigerungsFall{"ohneRead", jflapDatei("mealy", zweiZustaende + uebergang("1", "0", "", "<transout/>")),
+                          "Der Übergang von \"q1\" nach \"q0\" liest das leere Wort (Lambda); solche Übergänge gibt "
+                          "es hier nicht."},
+        VerweigerungsFall{"mehrereStartzustaende",
+                          jflapDatei("fa", zustand("0", "q0", "<initial/>") + zustand("1", "q1") +
+                                               zustand("2", "q2", "<initial/><final/>")),
+                          "Sie hat mehrere Startzustände (\"q0\", \"q2\")."},
+        VerweigerungsFall{"kellerautomat", jflapDatei("pda", zweiZustaende),
+                          "Sie enthält einen Automaten vom Typ \"pda\"; geöffnet werden endliche Automaten (fa) und "
+                          "Mealy-Automaten (mealy)."},
+        VerweigerungsFall{"mooreAutomat", jflapDatei("moore", zweiZustaende),
+                          "Sie enthält einen Automaten vom Typ \"moore\"; geöffnet werden endliche Automaten (fa) "
+                          "und Mealy-Automaten (mealy)."},
+        VerweigerungsFall{"ohneTyp", "<structure><automaton>" + zweiZustaende + "</automaton></structure>",
+                          "Sie gibt keinen Automatentyp (type) an."},
+        VerweigerungsFall{"nameMitGleichheitszeichen", jflapDatei("fa", zustand("0", "a=b")),
+                          "Der Zustand \"a=b\" kann nicht übernommen werden: Der Name darf die Zeichen =, ] und º "
+                          "nicht enthalten."},
+        VerweigerungsFall{"nameMitLeerzeichenAmRand", jflapDatei("fa", zustand("0", "q0 ")),
+                          "Der Zustand \"q0 \" kann nicht übernommen werden: Der Name darf nicht mit einem Leer- "
+                          "oder Tabulatorzeichen beginnen oder enden."},
+        VerweigerungsFall{"leererName", jflapDatei("fa", zustand("0", "")),
+                          "Der Zustand \"\" kann nicht übernommen werden: Der Name eines Zustands darf nicht leer "
+                          "sein."},
+        VerweigerungsFall{"nameAusserhalbDerCodepage", jflapDatei("fa", zustand("0", "q\xE2\x86\x92")),
+                          "Der Zustand \"q?\" kann nicht übernommen werden: Er enthält Zeichen, die es in "
+                          "Windows-1252 nicht gibt."},
+        VerweigerungsFall{"zuLangerName", jflapDatei("fa", zustand("0", std::string(10001, 'q'))),
+                          "Der Zustand \"" + std::string(60, 'q') +
+                              "…\" kann nicht übernommen werden: Der Name darf nicht länger als 10000 Zeichen "
+                              "sein."},
+        VerweigerungsFall{"eingabeMitSemikolon",
+                          jflapDatei("fa", zweiZustaende + uebergang("0", "1", "<read>;a</read>")),
+                          "Der Übergang von \"q0\" nach \"q1\" kann nicht übernommen werden: Die Eingabe darf "
+                          "nicht mit ; oder [ beginnen."},
+        VerweigerungsFall{"eingabeAusserhalbDerCodepage",
+                          jflapDatei("fa", zweiZustaende + uebergang("0", "1", "<read>\xCE\xBB</read>")),
+                          "Der Übergang von \"q0\" nach \"q1\" kann nicht übernommen werden: Er enthält Zeichen, "
+                          "die es in Windows-1252 nicht gibt."},
+        VerweigerungsFall{"ausgabeMitZeilenumbruch",
+                          jflapDatei("mealy", zweiZustaende + uebergang("0", "1", "<read>a</read>",
+                                                                        "<transout>x&#10;y</transout>")),
+                          "Der Übergang von \"q0\" nach \"q1\" kann nicht übernommen werden: Die Ausgabe darf "
+                          "keinen Zeilenumbruch enthalten."},
+        VerweigerungsFall{"zweiGleicheNamen", jflapDatei("fa", zustand("0", "q") + zustand("1", "q")),
+                          "Zwei Zustände heißen \"q\"."},
+        VerweigerungsFall{"zweiGleicheNummern", jflapDatei("fa", zustand("0", "p") + zustand("0", "q")),
+                          "Zwei Zustände haben die Nummer \"0\"."},
+        VerweigerungsFall{"ohneNummer", jflapDatei("fa", "<state name=\"q\"/>"),
+                          "Ein Zustand hat keine Nummer (id)."},
+        VerweigerungsFall{"uebergangOhneZiel", jflapDatei("fa", zweiZustaende + uebergang("0", "7", "<read>a</read>")),
+                          "Ein Übergang führt von \"0\" nach \"7\", aber es gibt keinen Zustand mit dieser Nummer."},
+        VerweigerungsFall{"riesigeZahl",
+                          jflapDatei("fa", "<state id=\"0\" name=\"q0\"><x>1e400</x><y>0</y></state>"),
+                          "Die Position des Zustands \"q0\" ist keine Zahl zwischen -1000000 und 1000000."},
+        VerweigerungsFall{"zahlMitZwanzigStellen",
+                          jflapDatei("fa", "<state id=\"0\" name=\"q0\"><x>0</x><y>-12345678901234567890</y></state>"),
+                          "Die Position des Zustands \"q0\" ist keine Zahl zwischen -1000000 und 1000000."},
+        VerweigerungsFall{"keineZahl", jflapDatei("fa", "<state id=\"0\"><x>NaN</x></state>"),
+                          "Die Position des Zustands mit der Nummer \"0\" ist keine Zahl zwischen -1000000 und "
+                          "1000000."},
+        VerweigerungsFall{"anderesWurzelelement", "<automaton><type>fa</type></automaton>",
+                          "Sie ist keine JFLAP-Datei (das äußerste Element heißt nicht \"structure\")."},
+        VerweigerungsFall{"kaputtesXml", "<structure>\n<type>fa</type>\n<automaton>\n</structure>",
+                          "Sie ist keine wohlgeformte XML-Datei (Fehler in Zeile 4)."},
+        VerweigerungsFall{"leereDatei", "", "Sie ist keine wohlgeformte XML-Datei (Fehler in Zeile 1)."},
+        VerweigerungsFall{"unbekannteEntitaet", jflapDatei("fa", zustand("0", "&boom;")),
+                          "Sie ist keine wohlgeformte XML-Datei (Fehler in Zeile 4)."},
+        VerweigerungsFall{"entitaetenBombe", entitaetenBombe(),
+                          "Sie enthält eine Dokumenttypdefinition (DTD); solche Dateien werden nicht geöffnet."},
+        VerweigerungsFall{"tiefeVerschachtelung", verschachtelt(200000), "Sie ist zu tief verschachtelt."}));
+
+// --- what cannot be written ---------------------------------------------------------------------
+
+struct SchreibFall {
+    const char* name;
+    std::uint8_t typ;
+    std::string zustand2; // Windows-1252
+    TVerbindungsDaten eintrag;
+    std::string grund; // UTF-8
+};
+
+void PrintTo(const SchreibFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+class JflapSchreibtNicht : public EaDatei, public ::testing::WithParamInterface<SchreibFall> {};
+
+TEST_P(JflapSchreibtNicht, WasNichtZurueckkaeme) {
+    const SchreibFall& fall = GetParam();
+    TDokument d;
+    d.engine.setzeTyp(fall.typ);
+    TBildZustand* q0 = d.zustand("q0", 60, 80);
+    TBildZustand* q1 = d.zustand(fall.zustand2, 160, 80);
+    d.verbindung(q0, q1, {fall.eintrag});
+    d.alsStart(q0);
+    schreibeDatei(pfad("x.jff"), "alt");
+    EXPECT_FALSE(d.engine.speichere(pfad("x.jff"), false));
+    EXPECT_EQ(d.meldungen.letzte(), fall.grund + "\r\nDer Automat wurde nicht gespeichert.");
+    EXPECT_EQ(liesDatei(pfad("x.jff")), "alt");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, JflapSchreibtNicht,
+    ::testing::Values(
+        SchreibFall{"leereEingabe", TZantoEngine::typDEA, "q1", {"", "x"},
+                    "Die Verbindung von \"q0\" nach \"q1\":\r\nDie leere Eingabe liest JFLAP als leeres Wort "
+                    "(Lambda)."},
+        SchreibFall{"ausgabeEinesEdea", TZantoEngine::typEDEA, "q1", {"a", "x"},
+                    "Die Verbindung von \"q0\" nach \"q1\":\r\nEin endlicher Automat in JFLAP hat keine Ausgaben, "
+                    "die Ausgabe \"x\" ginge verloren."},
+        SchreibFall{"steuerzeichenImNamen", TZantoEngine::typDEA, "q\x01", {"a", "x"},
+                    "Der Zustand \"q\x01\":\r\nEr enthält ein Steuerzeichen, das eine JFLAP-Datei nicht "
+                    "aufnehmen kann."},
+        SchreibFall{"steuerzeichenInDerAusgabe", TZantoEngine::typDEA, "q1", {"a", "x\x1Fy"},
+                    "Die Verbindung von \"q0\" nach \"q1\":\r\nEr enthält ein Steuerzeichen, das eine "
+                    "JFLAP-Datei nicht aufnehmen kann."},
+        SchreibFall{"zweiGleicheNamen", TZantoEngine::typDEA, "q0", {"a", "x"},
+                    "Der Zustand \"q0\":\r\nEin anderer Zustand heißt genauso."}));
+
+TEST_F(Jflap, UeberschreibtNurNachJa) {
+    d.alsStart(d.zustand("q0", 60, 80));
+    schreibeDatei(pfad("x.jff"), "alt");
+    d.meldungen.antworte(TMeldungen::Antwort::Nein);
+    EXPECT_FALSE(d.engine.speichere(pfad("x.jff"), true));
+    EXPECT_EQ(liesDatei(pfad("x.jff")), "alt");
+    EXPECT_EQ(d.meldungen.letzte(), "Warnung! Die ausgewählte Datei exisitiert bereits.\r\nSoll sie überschrieben "
+                                    "werden?");
+    d.meldungen.antworte(TMeldungen::Antwort::Ja);
+    EXPECT_TRUE(d.engine.speichere(pfad("x.jff"), true));
+    EXPECT_NE(liesDatei(pfad("x.jff")), "alt");
+}
+
+TEST_F(Jflap, EinAbgebrochenesSchreibenLaesstDieAlteDatei) {
+    TBildZustand* q0 = d.zustand("q0", 60, 80);
+    for (int i = 0; i < 200; ++i)
+        d.verbindung(q0, q0, {{"eingabe" + std::to_string(i), "ausgabe"}});
+    d.alsStart(q0);
+    const std::string alt(100, 'a');
+    schreibeDatei(pfad("x.jff"), alt);
+    {
+        TDateigroessenGrenze grenze(4096);
+        ASSERT_TRUE(grenze.gesetzt);
+        EXPECT_THROW(d.engine.speichere(pfad("x.jff"), false), EZantoFehler);
+    }
+    EXPECT_EQ(liesDatei(pfad("x.jff")), alt);
+}
+
+TEST_F(Jflap, FehlendeDateiWieBeiEa) {
+    EXPECT_FALSE(d.engine.lade(pfad("fehlt.jff")));
+    EXPECT_EQ(d.meldungen.letzte(), "Die ausgewählte Datei exisitiert nicht!");
+}
+
+} // namespace
