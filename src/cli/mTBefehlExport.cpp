@@ -59,6 +59,10 @@ bool schreibeEa(TExportAuftrag& a) {
     return a.engine.speichere(a.ziel, false);
 }
 
+bool schreibeJflap(TExportAuftrag& a) {
+    return a.engine.speichereJflap(a.ziel, false);
+}
+
 bool schreibeBild(TExportAuftrag& a) {
     a.automat.gibDateiAutomat().passeBildAn();
     a.engine.speichereBild(a.ziel);
@@ -97,6 +101,7 @@ struct TZielFormat {
 // The formats by the target's extension (lower case, without the dot).
 constexpr TZielFormat zielFormate[] = {
     {"ea", schreibeEa},
+    {"jff", schreibeJflap},
     {"bmp", schreibeBild},
     {"pas", schreibePascal},
 };
@@ -139,7 +144,7 @@ void TBefehlExport::richteEin(QCommandLineParser& parser) {
                                         QStringLiteral("Nur für .pas mit --kind class: der Name der Klasse "
                                                        "(sonst TMeinAutomat)."),
                                         QStringLiteral("name")));
-    parser.addPositionalArgument(QStringLiteral("datei"), QStringLiteral("Die Automatendatei (.ea)."));
+    parser.addPositionalArgument(QStringLiteral("datei"), QStringLiteral("Die Automatendatei (.ea oder .jff)."));
     parser.addPositionalArgument(QStringLiteral("ziel"),
                                  QStringLiteral("Die Zieldatei; ihre Endung bestimmt das Format: ") +
                                      QString::fromStdString(gibEndungsliste()) + QLatin1Char('.'));
@@ -157,7 +162,14 @@ int TBefehlExport::fuehreAus(const QCommandLineParser& parser, TKonsole& konsole
 
     TExportMeldungen meldungen(&konsole);
     TGeladenerAutomat automat(qStringZuPfad(argumente.at(0)), &meldungen);
-    automat.lade();
+    const std::string ladeGrund = automat.versucheZuLaden();
+    if (!ladeGrund.empty()) {
+        // A JFLAP file that cannot be held is refused with the reason the window would show.
+        const std::string quelle = qStringZuPfad(argumente.at(0));
+        if (TZantoEngine::istJflapDatei(quelle) && dateiExistiert(quelle) && !meldungen.gibGrund().empty())
+            throw EKommandozeilenFehler(meldungen.gibGrund());
+        throw EKommandozeilenFehler(ladeGrund);
+    }
 
     TExportAuftrag auftrag{automat, automat.gibDateiAutomat().gibEngine(), qStringZuPfad(argumente.at(1)), parser,
                            meldungen};

@@ -26,7 +26,7 @@ void TBefehlRun::richteEin(QCommandLineParser& parser) {
                                         QStringLiteral("Liest weitere Wörter aus einer Textdatei, eines je Zeile."),
                                         QStringLiteral("datei")));
     parser.addOption(gibFormatOption());
-    parser.addPositionalArgument(QStringLiteral("datei"), QStringLiteral("Die Automatendatei (.ea)."));
+    parser.addPositionalArgument(QStringLiteral("datei"), QStringLiteral("Die Automatendatei (.ea oder .jff)."));
     parser.addPositionalArgument(QStringLiteral("wort"),
                                  QStringLiteral("Ein Wort; Symbole durch Leerzeichen getrennt, wie im Feld "
                                                 "„Eingabewort“."),

@@ -58,7 +58,7 @@ int TKommandozeile::fuehreAus(const QStringList& argumente, TKonsole& konsole) {
     try {
         QCommandLineParser parser;
         parser.setApplicationDescription(
-            QStringLiteral("Zanto auf der Kommandozeile: endliche Automaten aus .ea-Dateien laufen lassen, "
+            QStringLiteral("Zanto auf der Kommandozeile: endliche Automaten aus .ea- und JFLAP-Dateien laufen lassen, "
                            "prüfen, minimieren, vergleichen und bewerten."));
         const QCommandLineOption hilfe = parser.addHelpOption();
         const QCommandLineOption version = parser.addVersionOption();
