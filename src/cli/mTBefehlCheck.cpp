@@ -59,7 +59,7 @@ QString TBefehlCheck::gibBeschreibung() const {
 
 void TBefehlCheck::richteEin(QCommandLineParser& parser) {
     parser.addOption(gibFormatOption());
-    parser.addPositionalArgument(QStringLiteral("datei"), QStringLiteral("Die Automatendatei (.ea)."));
+    parser.addPositionalArgument(QStringLiteral("datei"), QStringLiteral("Die Automatendatei (.ea oder .jff)."));
 }
 
 int TBefehlCheck::fuehreAus(const QCommandLineParser& parser, TKonsole& konsole) {

@@ -139,7 +139,8 @@ QStringList sammleAbgaben(const QStringList& angaben) {
         QDirIterator suche(angabe, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (suche.hasNext()) {
             const QString pfad = suche.next();
-            if (pfad.endsWith(QLatin1String(".ea"), Qt::CaseInsensitive))
+            if (pfad.endsWith(QLatin1String(".ea"), Qt::CaseInsensitive) ||
+                pfad.endsWith(QLatin1String(".jff"), Qt::CaseInsensitive))
                 gefunden << pfad;
         }
         // Folder by folder and name by name, so that a folder's files stay together.
@@ -163,10 +164,10 @@ QString TBefehlGrade::gibBeschreibung() const {
 
 void TBefehlGrade::richteEin(QCommandLineParser& parser) {
     parser.addOption(gibFormatOption());
-    parser.addPositionalArgument(QStringLiteral("referenz"), QStringLiteral("Die richtige Lösung (.ea)."));
+    parser.addPositionalArgument(QStringLiteral("referenz"), QStringLiteral("Die richtige Lösung (.ea oder .jff)."));
     parser.addPositionalArgument(QStringLiteral("abgaben"),
                                  QStringLiteral("Automatendateien oder Ordner; Ordner werden mit allen Unterordnern "
-                                                "nach .ea-Dateien durchsucht."),
+                                                "nach .ea- und .jff-Dateien durchsucht."),
                                  QStringLiteral("DATEI_ODER_ORDNER..."));
 }
 

@@ -20,9 +20,9 @@ QString TBefehlMinimize::gibBeschreibung() const {
 }
 
 void TBefehlMinimize::richteEin(QCommandLineParser& parser) {
-    parser.addPositionalArgument(QStringLiteral("eingabe"), QStringLiteral("Die Automatendatei (.ea)."));
+    parser.addPositionalArgument(QStringLiteral("eingabe"), QStringLiteral("Die Automatendatei (.ea oder .jff)."));
     parser.addPositionalArgument(QStringLiteral("ausgabe"),
-                                 QStringLiteral("Die Datei, in die der minimale Automat geschrieben wird (.ea)."));
+                                 QStringLiteral("Die Datei, in die der minimale Automat geschrieben wird (.ea oder .jff)."));
 }
 
 int TBefehlMinimize::fuehreAus(const QCommandLineParser& parser, TKonsole& konsole) {

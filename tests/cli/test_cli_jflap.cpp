@@ -70,4 +70,24 @@ TEST(CliJflap, VerweigerungenNennenIhrenGrund) {
     EXPECT_FALSE(QFileInfo::exists(ordner.pfad("b.jff")));
 }
 
+TEST(CliJflap, CompareUndGradeNehmenJflapDateien) {
+    TCliOrdner ordner;
+    const QString ea = ordner.pfad("flanken.ea");
+    ASSERT_EQ(starteCli({"export", beispiele + "flanken.jff", ea}).code, 0);
+    const TCliErgebnis vergleich = starteCli({"compare", beispiele + "flanken.jff", ea});
+    EXPECT_EQ(vergleich.code, 0) << vergleich.ausgabe.toStdString() << vergleich.fehler.toStdString();
+
+    // In a folder, .jff files are submissions like .ea files.
+    ordner.schreibe("abgaben/ben.JFF", "<structure><type>turing</type></structure>");
+    ASSERT_TRUE(QFile::copy(beispiele + "flanken.jff", ordner.pfad("abgaben/anna.jff")));
+    ordner.schreibe("abgaben/notizen.txt", "kein Automat\n");
+    const TCliErgebnis e = starteCli({"grade", ea, ordner.pfad("abgaben"), "--format", "json"});
+    ASSERT_EQ(e.code, 1) << e.fehler.toStdString();
+    QStringList ergebnisse;
+    for (const QJsonValue& v : e.json().array())
+        ergebnisse << QFileInfo(v.toObject().value("file").toString()).fileName() + " " +
+                          v.toObject().value("result").toString();
+    EXPECT_EQ(ergebnisse, (QStringList{"anna.jff equivalent", "ben.JFF error"}));
+}
+
 } // namespace
