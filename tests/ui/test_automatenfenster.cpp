@@ -230,7 +230,7 @@ void TAutomatenfensterTest::schliessenOhneGeschriebeneDateiBleibtOffen() {
 
     antworten->dann(schliessFrage(QStringLiteral("Ja")));
     if (!antwort.isEmpty()) {
-        antworten->dann(dateiDialog(QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("ea"), ziel));
+        antworten->dann(dateiDialog(automatenFilter, QStringLiteral("ea"), ziel));
         antworten->dann(meldung(QStringLiteral("Warnung"), QMessageBox::Warning,
                                 QStringLiteral("Die ausgewählte Datei exisitiert bereits."), antwort));
     }
