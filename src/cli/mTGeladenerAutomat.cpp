@@ -2,18 +2,25 @@
 
 #include "cli/mEKommandozeilenFehler.h"
 #include "diagram/mAutomatenTabellen.h"
+#include "diagram/mTZantoEngine.h"
 #include "platform/mEZantoFehler.h"
 #include "platform/mTextHilfen.h"
 
 TGeladenerAutomat::TGeladenerAutomat(const std::string& datei, TMeldungen* meldungen)
-    : datei(datei), dateiAutomat(meldungen) {}
+    : datei(datei), merker(meldungen), dateiAutomat(&merker) {}
 
 std::string TGeladenerAutomat::versucheZuLaden() {
     try {
         if (!dateiAutomat.lade(datei)) {
             if (!dateiExistiert(datei))
                 return "Die Datei „" + datei + "“ existiert nicht.";
-            return "Die Datei „" + datei + "“ ist keine lesbare Automatendatei.";
+            std::string grund = "Die Datei „" + datei + "“ ist keine lesbare Automatendatei.";
+            // A refused JFLAP file: the reason, on the same line, after the warning's first line.
+            const std::string warnung = nachUtf8(merker.letzteWarnung);
+            const std::size_t zeilenende = warnung.find("\r\n");
+            if (TZantoEngine::istJflapDatei(datei) && zeilenende != std::string::npos)
+                grund += " " + warnung.substr(zeilenende + 2);
+            return grund;
         }
     } catch (const EZantoFehler& e) {
         return "Die Datei „" + datei + "“ kann nicht gelesen werden: " + nachUtf8(e.what());

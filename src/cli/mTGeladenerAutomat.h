@@ -2,6 +2,7 @@
 
 #include "algorithms/mTAutomatenTabelle.h"
 #include "files/mTDateiAutomat.h"
+#include "platform/mTMeldungen.h"
 
 #include <string>
 
@@ -31,7 +32,26 @@ public:
     TDateiAutomat& gibDateiAutomat() { return dateiAutomat; }
 
 private:
+    // Hands every message on and keeps the last warning: the reason a JFLAP file is refused.
+    class TWarnungMerker : public TMeldungen {
+    public:
+        explicit TWarnungMerker(TMeldungen* weiter) : weiter(weiter) {}
+        void warnung(const std::string& text) override {
+            letzteWarnung = text;
+            weiter->warnung(text);
+        }
+        void hinweis(const std::string& text) override { weiter->hinweis(text); }
+        Antwort frageJaNein(const std::string& text) override { return weiter->frageJaNein(text); }
+        Antwort frageJaNeinAbbrechen(const std::string& text) override { return weiter->frageJaNeinAbbrechen(text); }
+        void fehler(const std::string& text) override { weiter->fehler(text); }
+        std::string letzteWarnung;
+
+    private:
+        TMeldungen* weiter;
+    };
+
     std::string datei;
+    TWarnungMerker merker;
     TDateiAutomat dateiAutomat;
     TAutomatenTabelle tabelle;
 };

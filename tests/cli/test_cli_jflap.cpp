@@ -88,6 +88,9 @@ TEST(CliJflap, CompareUndGradeNehmenJflapDateien) {
         ergebnisse << QFileInfo(v.toObject().value("file").toString()).fileName() + " " +
                           v.toObject().value("result").toString();
     EXPECT_EQ(ergebnisse, (QStringList{"anna.jff equivalent", "ben.JFF error"}));
+    EXPECT_TRUE(e.ausgabe.contains(QStringLiteral("ben.JFF“ ist keine lesbare Automatendatei. Sie enthält einen "
+                                                  "Automaten vom Typ \\\"turing\\\"")))
+        << e.ausgabe.toStdString();
 }
 
 } // namespace
