@@ -97,6 +97,8 @@ public:
     // Replaces the document with the table's automaton: its kind, states (on a circle inside the
     // picture, in the table's order), entries, start and error state. Mode and selection start anew.
     void uebernimmTabelle(const TAutomatenTabelle& tabelle);
+    // Marks the state as a click on it does (null: none), and reports the change.
+    void markiereZustand(TBildZustand* zustand);
     TBildZustand* findeZustandBei(int x, int y);
     TBildZustand* findeBildZustand(const TZustand* zustand);
     template <typename T> static void entferneAusListe(T* objekt, Liste<T>& liste);

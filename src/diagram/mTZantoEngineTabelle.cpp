@@ -76,3 +76,14 @@ void TZantoEngine::uebernimmTabelle(const TAutomatenTabelle& tabelle) {
         schalteFehlerZustand(true);
     zeichneAlles();
 }
+
+void TZantoEngine::markiereZustand(TBildZustand* zustand) {
+    if (zustand == markierterZustand)
+        return;
+    if (markierterZustand != nullptr)
+        markierterZustand->setzeMarkiert(false);
+    markierterZustand = zustand;
+    if (markierterZustand != nullptr)
+        markierterZustand->setzeMarkiert(true);
+    meldeMarkierung();
+}

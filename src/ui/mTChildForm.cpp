@@ -9,6 +9,7 @@
 #include "platform/mTextHilfen.h"
 #include "ui/mTBildWidget.h"
 #include "ui/mTExportArtAuswaehlenForm.h"
+#include "ui/mTAutomatenBefehle.h"
 #include "ui/mTMainForm.h"
 #include "ui/mTNamenEingebenForm.h"
 #include "ui/mTRadioGruppe.h"
@@ -35,7 +36,10 @@ namespace {
 
 constexpr const char* unbenannt = "Unbenannt";
 
-bool istUnbenannt(const std::string& name) { return name.rfind(unbenannt, 0) == 0; }
+// A new window's name, and that of a minimal automaton's window, which has no file yet.
+bool istUnbenannt(const std::string& name) {
+    return name.rfind(unbenannt, 0) == 0 || name.ends_with(" (minimal)");
+}
 
 QFileDialog* speicherDialog(QWidget* eltern, const char* name, const char* filter, const char* endung) {
     auto* d = new QFileDialog(eltern);
@@ -188,11 +192,13 @@ void TChildForm::zeichneAlles() { engine->zeichneAlles(); }
 void TChildForm::fuelleListen() {
     TMainForm::fuelleListe(hauptfenster->lbEinAusgabenEingaben, engine->gibEingaben());
     TMainForm::fuelleListe(hauptfenster->lbEinAusgabenAusgaben, engine->gibAusgaben());
+    hauptfenster->automatenBefehle->zeigeAkzeptanz(*engine);
 }
 
 void TChildForm::ergaenzeListen() {
     TMainForm::ergaenzeListe(hauptfenster->lbEinAusgabenEingaben, engine->gibEingaben());
     TMainForm::ergaenzeListe(hauptfenster->lbEinAusgabenAusgaben, engine->gibAusgaben());
+    hauptfenster->automatenBefehle->zeigeAkzeptanz(*engine);
 }
 
 std::string TChildForm::gibAngezeigtenNamen(const std::string& dateiname) {

@@ -6,6 +6,7 @@
 #include "platform/mTextHilfen.h"
 #include "ui/mBilder.h"
 #include "ui/mTAboutForm.h"
+#include "ui/mTAutomatenBefehle.h"
 #include "ui/mTBildWidget.h"
 #include "ui/mTChildForm.h"
 #include "ui/mTMeldungenQt.h"
@@ -174,6 +175,7 @@ TMainForm::TMainForm(const std::string& programmverzeichnis, const std::vector<s
 
     erzeugePanelBearbeiten();
     erzeugePanelBenutzen();
+    automatenBefehle = new TAutomatenBefehle(this);
 
     // FormCreate
     resize(designBreite, designHoehe);

@@ -25,6 +25,7 @@ class QMenu;
 class QPushButton;
 class QToolBar;
 class QToolButton;
+class TAutomatenBefehle;
 class TChildForm;
 class TMeldungen;
 
@@ -178,6 +179,9 @@ public:
     QFileDialog* gibDlgOpenEA();
     QFileDialog* dlgOpenEA = nullptr;
 
+    // Check, minimise and compare in the menu "Automaten...", and the running panel's acceptance.
+    TAutomatenBefehle* automatenBefehle = nullptr;
+
     // Shared by every automaton window; read at start, written when the window closes.
     TOptionenSpeicher optionen;
 
@@ -187,6 +191,7 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
+    friend class TAutomatenBefehle;
     void erzeugeMenue();
     void erzeugeWerkzeugleiste();
     void erzeugePanelBearbeiten();

@@ -1,0 +1,195 @@
+#include "ui/mTVergleichenForm.h"
+
+#include "algorithms/mTLaufAutomat.h"
+#include "algorithms/mVergleich.h"
+#include "diagram/mAutomatenTabellen.h"
+#include "diagram/mTZantoEngine.h"
+#include "files/mTDateiAutomat.h"
+#include "platform/mTMeldungen.h"
+#include "platform/mTextHilfen.h"
+#include "ui/mTBildWidget.h"
+#include "ui/mTChildForm.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString fensterName(const TChildForm* fenster) {
+    return pfadZuQString(TChildForm::gibAngezeigtenNamen(fenster->gibDateiname()));
+}
+
+QString wortText(const std::vector<std::string>& symbole) {
+    if (symbole.empty())
+        return QStringLiteral("das leere Wort");
+    std::string wort;
+    for (std::size_t i = 0; i < symbole.size(); ++i)
+        wort += (i > 0 ? " " : "") + symbole[i];
+    return QStringLiteral("„") + ausWindows1252(wort) + QStringLiteral("“");
+}
+
+QString ausgabenText(const std::vector<std::string>& ausgaben) {
+    QStringList texte;
+    for (const std::string& ausgabe : ausgaben)
+        texte << ausWindows1252(ausgabe);
+    return texte.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+TVergleichenForm::TVergleichenForm(TChildForm* fenster, const QList<TChildForm*>& andereFenster,
+                                   TMeldungen* meldungen, QWidget* eltern)
+    : QDialog(eltern), fenster(fenster), meldungen(meldungen) {
+    setObjectName(QStringLiteral("VergleichenForm"));
+    setWindowTitle(QStringLiteral("Vergleichen mit..."));
+    resize(520, 360);
+
+    lbAnleitung = new QLabel(QStringLiteral("„%1“ vergleichen mit einem anderen geöffneten Automaten oder einer "
+                                            "Datei:")
+                                 .arg(fensterName(fenster)),
+                             this);
+    lbAnleitung->setObjectName(QStringLiteral("lbAnleitung"));
+    lbAnleitung->setWordWrap(true);
+
+    lbFenster = new QListWidget(this);
+    lbFenster->setObjectName(QStringLiteral("lbFenster"));
+    for (TChildForm* anderes : andereFenster) {
+        andere.append(anderes);
+        lbFenster->addItem(anderes->windowTitle());
+    }
+
+    bVergleichen = new QPushButton(QStringLiteral("Vergleichen"), this);
+    bVergleichen->setObjectName(QStringLiteral("bVergleichen"));
+    bVergleichen->setEnabled(false);
+    bDatei = new QPushButton(QStringLiteral("Datei öffnen..."), this);
+    bDatei->setObjectName(QStringLiteral("bDatei"));
+    connect(lbFenster, &QListWidget::currentRowChanged, this,
+            [this](int zeile) { bVergleichen->setEnabled(zeile >= 0); });
+    connect(lbFenster, &QListWidget::itemDoubleClicked, this,
+            [this] { fuehreSicherAus(this->meldungen, [this] { vergleicheMitFenster(); }); });
+    connect(bVergleichen, &QPushButton::clicked, this,
+            [this] { fuehreSicherAus(this->meldungen, [this] { vergleicheMitFenster(); }); });
+    connect(bDatei, &QPushButton::clicked, this,
+            [this] { fuehreSicherAus(this->meldungen, [this] { vergleicheMitDatei(); }); });
+
+    lbErgebnis = new QLabel(this);
+    lbErgebnis->setObjectName(QStringLiteral("lbErgebnis"));
+    lbErgebnis->setWordWrap(true);
+    QFont fett = lbErgebnis->font();
+    fett.setBold(true);
+    lbErgebnis->setFont(fett);
+
+    twLaeufe = new QTableWidget(0, 4, this);
+    twLaeufe->setObjectName(QStringLiteral("twLaeufe"));
+    twLaeufe->setHorizontalHeaderLabels(
+        {QStringLiteral("Automat"), QStringLiteral("Ausgaben"), QStringLiteral("Endzustand"), QStringLiteral("akzeptiert")});
+    twLaeufe->verticalHeader()->hide();
+    twLaeufe->horizontalHeader()->setStretchLastSection(true);
+    twLaeufe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    twLaeufe->hide();
+
+    bSchliessen = new QPushButton(QStringLiteral("Schließen"), this);
+    bSchliessen->setObjectName(QStringLiteral("bSchliessen"));
+    connect(bSchliessen, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(bVergleichen);
+    knoepfe->addWidget(bDatei);
+    knoepfe->addStretch(1);
+    auto* unten = new QHBoxLayout;
+    unten->addStretch(1);
+    unten->addWidget(bSchliessen);
+    auto* aufbau = new QVBoxLayout(this);
+    aufbau->addWidget(lbAnleitung);
+    aufbau->addWidget(lbFenster, 1);
+    aufbau->addLayout(knoepfe);
+    aufbau->addWidget(lbErgebnis);
+    aufbau->addWidget(twLaeufe, 1);
+    aufbau->addLayout(unten);
+}
+
+QFileDialog* TVergleichenForm::gibDlgOpenEA() {
+    if (dlgOpenEA == nullptr) {
+        dlgOpenEA = new QFileDialog(this);
+        dlgOpenEA->setObjectName(QStringLiteral("dlgOpenEA"));
+        dlgOpenEA->setOption(QFileDialog::DontUseNativeDialog);
+        dlgOpenEA->setAcceptMode(QFileDialog::AcceptOpen);
+        dlgOpenEA->setFileMode(QFileDialog::ExistingFile);
+        dlgOpenEA->setNameFilter(QStringLiteral("EA-Dateien (*.ea)"));
+        dlgOpenEA->setDefaultSuffix(QStringLiteral("ea"));
+    }
+    return dlgOpenEA;
+}
+
+void TVergleichenForm::vergleicheMitFenster() {
+    const int zeile = lbFenster->currentRow();
+    if (zeile < 0 || zeile >= andere.size())
+        return;
+    TChildForm* anderes = andere.at(zeile);
+    // The other window may have been closed meanwhile.
+    if (anderes == nullptr)
+        return;
+    vergleicheMit(gibTabelle(anderes->gibEngine()), fensterName(anderes));
+}
+
+void TVergleichenForm::vergleicheMitDatei() {
+    const std::string datei = TChildForm::waehleDatei(gibDlgOpenEA());
+    if (datei.empty())
+        return;
+    // Read as a window reads it; its warnings appear as they would there.
+    TDateiAutomat automat(meldungen);
+    if (!automat.lade(datei))
+        return;
+    vergleicheMit(gibTabelle(automat.gibEngine()), pfadZuQString(gibDateiname(datei)));
+}
+
+void TVergleichenForm::vergleicheMit(const TAutomatenTabelle& b, const QString& nameB) {
+    if (fenster == nullptr)
+        return;
+    const TAutomatenTabelle a = gibTabelle(fenster->gibEngine());
+    const QString nameA = fensterName(fenster);
+    lbErgebnis->clear();
+    twLaeufe->hide();
+    for (const auto& [tabelle, name] : {std::pair{&a, nameA}, std::pair{&b, nameB}})
+        if (!tabelle->start) {
+            meldungen->warnung(nachWindows1252(QStringLiteral("„") + name + QStringLiteral("“: ")) +
+                               w1252("Sie müssen zuerst den Startzustand festlegen."));
+            return;
+        }
+    if (a.edea != b.edea) {
+        auto art = [](const TAutomatenTabelle& t) { return t.edea ? QStringLiteral("ein EDEA") : QStringLiteral("ein DEA"); };
+        meldungen->warnung(nachWindows1252(QStringLiteral("Automaten verschiedener Art werden nicht verglichen: „") +
+                                           nameA + QStringLiteral("“ ist ") + art(a) + QStringLiteral(", „") + nameB +
+                                           QStringLiteral("“ ") + art(b) + QLatin1Char('.')));
+        return;
+    }
+
+    const TVergleichsErgebnis ergebnis = vergleiche(a, b);
+    if (ergebnis.gleichwertig) {
+        lbErgebnis->setText(QStringLiteral("gleichwertig"));
+        lbErgebnis->setToolTip(QStringLiteral("„%1“ und „%2“ verhalten sich bei jedem Wort gleich.").arg(nameA, nameB));
+        return;
+    }
+    lbErgebnis->setText(QStringLiteral("nicht gleichwertig – kürzestes Gegenbeispiel: ") +
+                        wortText(ergebnis.gegenbeispiel));
+    lbErgebnis->setToolTip(QString());
+    twLaeufe->setRowCount(2);
+    int zeile = 0;
+    for (const auto& [tabelle, name] : {std::pair{&a, nameA}, std::pair{&b, nameB}}) {
+        TLaufAutomat lauf(*tabelle);
+        const TLaufErgebnis l = lauf.lauf(ergebnis.gegenbeispiel);
+        const QStringList zellen{name, ausgabenText(l.ausgaben), ausWindows1252(l.endzustandsName),
+                                 l.akzeptiert ? QStringLiteral("ja") : QStringLiteral("nein")};
+        for (int spalte = 0; spalte < zellen.size(); ++spalte)
+            twLaeufe->setItem(zeile, spalte, new QTableWidgetItem(zellen.at(spalte)));
+        ++zeile;
+    }
+    twLaeufe->resizeColumnsToContents();
+    twLaeufe->show();
+}
