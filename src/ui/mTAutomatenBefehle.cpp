@@ -19,11 +19,12 @@
 
 namespace {
 
-// The window's name without the ending ".ea".
+// The window's name without the ending ".ea" or ".jff".
 QString nameOhneEndung(const TChildForm* fenster) {
     QString name = pfadZuQString(TChildForm::gibAngezeigtenNamen(fenster->gibDateiname()));
-    if (name.endsWith(QLatin1String(".ea"), Qt::CaseInsensitive))
-        name.chop(3);
+    for (const QLatin1String endung : {QLatin1String(".ea"), QLatin1String(".jff")})
+        if (name.endsWith(endung, Qt::CaseInsensitive))
+            name.chop(endung.size());
     return name;
 }
 

@@ -121,8 +121,8 @@ QFileDialog* TVergleichenForm::gibDlgOpenEA() {
         dlgOpenEA->setOption(QFileDialog::DontUseNativeDialog);
         dlgOpenEA->setAcceptMode(QFileDialog::AcceptOpen);
         dlgOpenEA->setFileMode(QFileDialog::ExistingFile);
-        dlgOpenEA->setNameFilter(QStringLiteral("EA-Dateien (*.ea)"));
-        dlgOpenEA->setDefaultSuffix(QStringLiteral("ea"));
+        // The files a window opens.
+        TChildForm::bieteJflapAn(dlgOpenEA);
     }
     return dlgOpenEA;
 }

@@ -14,7 +14,7 @@ class QTableWidget;
 class TChildForm;
 class TMeldungen;
 
-// Compares the automaton of one window with that of another open window or of an .ea file:
+// Compares the automaton of one window with that of another open window or of a file:
 // "gleichwertig", or the shortest word on which they differ with both automata's outputs,
 // final states and acceptance for it.
 class TVergleichenForm : public QDialog {

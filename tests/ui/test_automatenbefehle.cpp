@@ -127,7 +127,7 @@ void TAutomatenBefehleTest::cleanup() {
 }
 
 TChildForm* TAutomatenBefehleTest::oeffne(const QString& datei) {
-    antworten->dann(dateiDialog(QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("ea"), datei));
+    antworten->dann(dateiDialog(automatenFilter, QStringLiteral("ea"), datei));
     haupt->mbDateiOeffnen->trigger();
     TChildForm* neu = haupt->gibAktivesFenster();
     if (!antworten->alleBeantwortet() || neu == nullptr || neu->gibDateiname() != qStringZuPfad(datei)) return nullptr;
@@ -226,7 +226,7 @@ void TAutomatenBefehleTest::minimierenOeffnetNeuesFensterUndLaesstDasOriginal() 
     QVERIFY(vergleiche(gibTabelle(original->gibEngine()), t).gleichwertig);
 
     // It has no file yet: saving asks for one.
-    antworten->dann(dateiDialog(QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("ea"), pfad("min.ea")));
+    antworten->dann(dateiDialog(automatenFilter, QStringLiteral("ea"), pfad("min.ea")));
     haupt->mbDateiSpeichern->trigger();
     QVERIFY(antworten->alleBeantwortet());
     QVERIFY(QFile::exists(pfad("min.ea")));
@@ -270,7 +270,7 @@ void TAutomatenBefehleTest::vergleichenMitFensterUndDatei() {
         bild(QStringLiteral("vergleichen_gegenbeispiel"));
         // A file; the dialogs over this one need answers of their own.
         TAntwortenUeber innen(d);
-        innen.dann(dateiDialog(QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("ea"), pfad("xyxy.ea")));
+        innen.dann(dateiDialog(automatenFilter, QStringLiteral("ea"), pfad("xyxy.ea")));
         d->bDatei->click();
         QVERIFY(innen.alleBeantwortet());
         QVERIFY2(innen.fehler.isEmpty(), qPrintable(innen.fehler.join(QLatin1Char('\n'))));
@@ -298,7 +298,7 @@ void TAutomatenBefehleTest::vergleichenVerschiedenerArtWarnt() {
     antworten->dann(dialog<TVergleichenForm>([&](TVergleichenForm* d) {
         QCOMPARE(d->lbFenster->count(), 0);
         TAntwortenUeber innen(d);
-        innen.dann(dateiDialog(QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("ea"), pfad("beispiel.ea")));
+        innen.dann(dateiDialog(automatenFilter, QStringLiteral("ea"), pfad("beispiel.ea")));
         innen.dann(meldung(QStringLiteral("Warnung"), QMessageBox::Warning,
                            QStringLiteral("Automaten verschiedener Art werden nicht verglichen: „ungerade.ea“ ist ein "
                                           "EDEA, „beispiel.ea“ ein DEA."),
