@@ -10,6 +10,7 @@
 #include "ui/mTBildWidget.h"
 #include "ui/mTChildForm.h"
 #include "ui/mTMainForm.h"
+#include "ui/mTMehrereWoerterForm.h"
 #include "ui/mTVergleichenForm.h"
 
 #include <QAction>
@@ -40,6 +41,8 @@ TAutomatenBefehle::TAutomatenBefehle(TMainForm* hauptfenster) : QObject(hauptfen
         return a;
     };
     hauptfenster->mgAutomaten->addSeparator();
+    mbMehrereWoerter =
+        aktion("mbMehrereWoerter", "Mehrere &Wörter testen...", &TAutomatenBefehle::mehrereWoerterClick);
     mbAutomatenPruefen = aktion("mbAutomatenPruefen", "Automat &prüfen", &TAutomatenBefehle::pruefeClick);
     mbAutomatenMinimieren = aktion("mbAutomatenMinimieren", "&Minimieren", &TAutomatenBefehle::minimiereClick);
     mbAutomatenVergleichen =
@@ -53,6 +56,14 @@ TAutomatenBefehle::TAutomatenBefehle(TMainForm* hauptfenster) : QObject(hauptfen
     fett.setBold(true);
     lbAkzeptanz->setFont(fett);
     lbAkzeptanz->hide();
+}
+
+void TAutomatenBefehle::mehrereWoerterClick() {
+    TChildForm* fenster = hauptfenster->gibAktivesFenster();
+    if (fenster == nullptr)
+        return;
+    TMehrereWoerterForm dialog(fenster->gibEngine(), nameOhneEndung(fenster), hauptfenster->gibMeldungen(), hauptfenster);
+    dialog.exec();
 }
 
 void TAutomatenBefehle::pruefeClick() {

@@ -7,8 +7,8 @@ class QLabel;
 class TMainForm;
 class TZantoEngine;
 
-// The commands of the menu "Automaten..." that look at the automaton as a whole: check it, make
-// it minimal in a window of its own, compare it with another one. Also keeps the running
+// The commands of the menu "Automaten..." that look at the automaton as a whole: run many words,
+// check it, make it minimal in a window of its own, compare it with another one. Also keeps the running
 // panel's line that tells whether the word fed so far is accepted.
 class TAutomatenBefehle : public QObject {
     Q_OBJECT
@@ -17,6 +17,8 @@ public:
     // panel.
     explicit TAutomatenBefehle(TMainForm* hauptfenster);
 
+    // "Mehrere Wörter testen...": many words run at once, with a table of the answers.
+    void mehrereWoerterClick();
     // "Automat prüfen": the findings in a dialog; selecting one marks its state.
     void pruefeClick();
     // "Minimieren": the minimal automaton in a new window "<Name> (minimal)".
@@ -28,6 +30,7 @@ public:
     // "nicht akzeptiert" for the word fed so far; nothing for a DEA.
     void zeigeAkzeptanz(TZantoEngine& engine);
 
+    QAction* mbMehrereWoerter;
     QAction* mbAutomatenPruefen;
     QAction* mbAutomatenMinimieren;
     QAction* mbAutomatenVergleichen;

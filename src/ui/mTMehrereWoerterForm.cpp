@@ -277,6 +277,8 @@ void TMehrereWoerterForm::abbrechenClick() {
 void TMehrereWoerterForm::beende(bool abgebrochen) {
     setzeLaufend(false);
     automat.reset();
+    // The widths follow the texts (the header looks at the first thousand rows).
+    tErgebnisse->resizeColumnsToContents();
     const QString anzahl = QString::number(woerter.size());
     lbStand->setText(abgebrochen ? QStringLiteral("Abgebrochen nach %1 von %2 Wörtern.").arg(naechstes).arg(anzahl)
                                  : (woerter.size() == 1 ? QStringLiteral("1 Wort getestet.")

@@ -4,7 +4,9 @@
 
 #include "ui/mTMehrereWoerterForm.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,6 +24,7 @@ private slots:
     void wortlisteAusDatei();
     void csvMitBomUndQuotes();
     void csvFehlschlagBehaeltAlteDatei();
+    void ueberDasMenue();
 
 private:
     std::unique_ptr<TMehrereWoerterForm> oeffneDialog(const QByteArray& typ = "DEA");
@@ -233,6 +236,30 @@ void TMehrereWoerterTest::csvFehlschlagBehaeltAlteDatei() {
     QVERIFY(antworten->alleBeantwortet());
     QVERIFY(sperre.open(QIODevice::ReadOnly));
     QCOMPARE(sperre.readAll(), QByteArray("alt"));
+}
+
+void TMehrereWoerterTest::ueberDasMenue() {
+    const QString datei = ordner->filePath(QStringLiteral("ampel.ea"));
+    schreibeBeispiel(datei);
+    haupt = oeffneHauptfenster(ordner->path(), {qStringZuPfad(datei)});
+    QVERIFY(haupt != nullptr);
+    auto* aktion = haupt->findChild<QAction*>(QStringLiteral("mbMehrereWoerter"));
+    QVERIFY(aktion != nullptr);
+    QVERIFY(haupt->mgAutomaten->actions().contains(aktion));
+    QCOMPARE(aktion->text(), QStringLiteral("Mehrere &Wörter testen..."));
+    bool gesehen = false;
+    antworten->dann(dialog<TMehrereWoerterForm>([&](TMehrereWoerterForm* form) {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Mehrere Wörter testen - ampel"));
+        form->eWoerter->setPlainText(QStringLiteral("a b"));
+        form->bTesten->click();
+        QTRY_VERIFY(!form->laeuft());
+        QCOMPARE(zeile(*form, 0), (QStringList{"a b", "x y", "q0", "nein"}));
+        gesehen = true;
+        form->bSchliessen->click();
+    }));
+    aktion->trigger();
+    QVERIFY(antworten->alleBeantwortet());
+    QVERIFY(gesehen);
 }
 
 QTEST_MAIN(TMehrereWoerterTest)
