@@ -103,6 +103,8 @@ constexpr TZielFormat zielFormate[] = {
     {"ea", schreibeEa},
     {"jff", schreibeJflap},
     {"bmp", schreibeBild},
+    {"png", schreibeBild},
+    {"svg", schreibeBild},
     {"pas", schreibePascal},
 };
 

@@ -133,6 +133,18 @@ void TZantoEngine::setzeBild(TBild* neuesBild) {
     zeichneAlles();
 }
 
+// The extension chooses the format: PNG holds the same pixels as the bitmap; SVG draws the
+// whole diagram again, through the same drawing code, as shapes and text.
 void TZantoEngine::speichereBild(const std::string& datei) {
-    bild->speichereAlsBmp(datei);
+    switch (TBild::formatFuer(datei)) {
+    case TBild::Format::Png:
+        bild->speichereAlsPng(datei);
+        break;
+    case TBild::Format::Svg:
+        bild->speichereAlsSvg(datei, [this] { zeichneAlles(); });
+        break;
+    case TBild::Format::Bmp:
+        bild->speichereAlsBmp(datei);
+        break;
+    }
 }

@@ -4,10 +4,14 @@
 #include "platform/mGanzSchreiben.h"
 #include "platform/mTextHilfen.h"
 
+#include <QBuffer>
 #include <QImageWriter>
+#include <QPainter>
+#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -60,14 +64,77 @@ const QImage& TBild::gibBild() {
     return bild;
 }
 
-void TBild::speichereAlsBmp(const std::string& pfad) {
-    zeichenflaeche.beende();
+namespace {
+
+// Writes through the save file; any failure is the toolkit's one file error.
+void schreibeBildDatei(const std::string& pfad, const std::function<bool(QIODevice&)>& schreibe) {
     try {
-        schreibeDateiGanz(pfad, [this](QIODevice& datei) {
-            QImageWriter schreiber(&datei, "bmp");
-            return schreiber.write(bild);
-        });
+        schreibeDateiGanz(pfad, schreibe);
     } catch (const EZantoFehler&) {
         throw EZantoFehler(formatiereMeldung("Datei %s kann nicht erstellt werden", pfadFuerMeldung(pfad)));
     }
+}
+
+} // namespace
+
+void TBild::speichereAlsBmp(const std::string& pfad) {
+    zeichenflaeche.beende();
+    schreibeBildDatei(pfad, [this](QIODevice& datei) {
+        QImageWriter schreiber(&datei, "bmp");
+        return schreiber.write(bild);
+    });
+}
+
+void TBild::speichereAlsPng(const std::string& pfad) {
+    zeichenflaeche.beende();
+    schreibeBildDatei(pfad, [this](QIODevice& datei) {
+        QImageWriter schreiber(&datei, "png");
+        return schreiber.write(bild);
+    });
+}
+
+void TBild::speichereAlsSvg(const std::string& pfad, const std::function<void()>& zeichne) {
+    zeichenflaeche.beende();
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&puffer);
+        svg.setSize(bild.size());
+        svg.setViewBox(QRect(QPoint(0, 0), bild.size()));
+        // Pixels of the picture are pixels of the SVG, font sizes included.
+        svg.setResolution(96);
+        svg.setTitle(QStringLiteral("Zanto"));
+        QPainter maler;
+        if (!maler.begin(&svg))
+            throw EZantoFehler(formatiereMeldung("Datei %s kann nicht erstellt werden", pfadFuerMeldung(pfad)));
+        maler.setRenderHint(QPainter::Antialiasing, false);
+        zeichenflaeche.setzeMitschrift(&maler);
+        struct Ende {
+            TZeichenflaeche& f;
+            ~Ende() { f.setzeMitschrift(nullptr); }
+        } ende{zeichenflaeche};
+        zeichne();
+        maler.end();
+    }
+    const QByteArray inhalt = puffer.data();
+    schreibeBildDatei(pfad, [&inhalt](QIODevice& datei) { return datei.write(inhalt) == inhalt.size(); });
+}
+
+TBild::Format TBild::formatFuer(const std::string& pfad) {
+    const auto endetMit = [&pfad](std::string_view endung) {
+        if (pfad.size() < endung.size())
+            return false;
+        for (std::size_t i = 0; i < endung.size(); ++i) {
+            const char c = pfad[pfad.size() - endung.size() + i];
+            if ((c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) != endung[i])
+                return false;
+        }
+        return true;
+    };
+    if (endetMit(".png"))
+        return Format::Png;
+    if (endetMit(".svg"))
+        return Format::Svg;
+    return Format::Bmp;
 }

@@ -33,6 +33,17 @@ public:
     // ("Datei <pfad> kann nicht erstellt werden") when the file cannot be written; an existing
     // file of that name then stays as it was.
     void speichereAlsBmp(const std::string& pfad);
+    // The same pixels as a PNG file (lossless); fails as speichereAlsBmp does.
+    void speichereAlsPng(const std::string& pfad);
+    // An SVG file of the picture's size: `zeichne` draws the whole picture again, and every
+    // primitive of the canvas goes into the file as well, as a shape or as text. Fails as
+    // speichereAlsBmp does.
+    void speichereAlsSvg(const std::string& pfad, const std::function<void()>& zeichne);
+
+    // The picture formats by a file's extension (any case): .png and .svg; every other name,
+    // .bmp among them, is a Windows bitmap.
+    enum class Format { Bmp, Png, Svg };
+    static Format formatFuer(const std::string& pfad);
 
     // Told about every changed rectangle (for the widget that shows the picture).
     std::function<void(const QRect&)> beiAenderung;

@@ -3,6 +3,7 @@
 #include "platform/mTBild.h"
 #include "platform/mTextHilfen.h"
 
+#include <QFontInfo>
 #include <QPen>
 #include <QTextLayout>
 
@@ -282,6 +283,8 @@ void TZeichenflaeche::ellipse(int x1, int y1, int x2, int y2) {
         return;
     if (!beruehrt(aussen, bild.bild))
         return;
+    if (mitschrift)
+        schreibeFormMit(true, int(aussen.links), int(aussen.oben), int(aussen.breite()), int(aussen.hoehe()));
     const Pixel pixel(bild.bild);
     const QRgb stift = stiftFarbe.rgb();
     const QRgb pinsel = pinselFarbe.rgb();
@@ -314,6 +317,8 @@ void TZeichenflaeche::rechteck(int x1, int y1, int x2, int y2) {
         return;
     if (!beruehrt(aussen, bild.bild))
         return;
+    if (mitschrift)
+        schreibeFormMit(false, int(aussen.links), int(aussen.oben), int(aussen.breite()), int(aussen.hoehe()));
     const Pixel pixel(bild.bild);
     const QRgb stift = stiftFarbe.rgb();
     const QRgb pinsel = pinselFarbe.rgb();
@@ -341,6 +346,13 @@ void TZeichenflaeche::linie(int x1, int y1, int x2, int y2) {
     QImage& ziel = bild.bild;
     if (ziel.isNull())
         return;
+
+    if (mitschrift) {
+        // Pixel (x, y) covers the square from (x, y) to (x + 1, y + 1): the line runs through
+        // the centres, and stops at the centre of the last pixel, which it leaves out.
+        mitschrift->setPen(QPen(QBrush(stiftFarbe), stiftBreite, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        mitschrift->drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+    }
 
     if (stiftBreite > 1) {
         const Box huelle = normalisiert(x1, y1, x2, y2).um(stiftBreite);
@@ -434,6 +446,16 @@ void TZeichenflaeche::textAus(int x, int y, const std::string& text) {
     const Box zelle{x, y, std::int64_t(x) + breite, std::int64_t(y) + hoehe};
     if (!beruehrt(zelle.um(hoehe), bild.bild))
         return;
+    if (mitschrift) {
+        mitschrift->fillRect(QRect(x, y, breite, hoehe), pinselFarbe);
+        // The face the pixels were drawn with, by its own name rather than a generic one.
+        QFont vektorSchrift = schrift;
+        vektorSchrift.setFamily(QFontInfo(schrift).family());
+        vektorSchrift.setStyleStrategy(QFont::PreferDefault);
+        mitschrift->setFont(vektorSchrift);
+        mitschrift->setPen(schriftFarbe);
+        mitschrift->drawText(QPointF(x, y + m.ascent()), ausWindows1252(text));
+    }
     QPainter* p = maler();
     if (!p)
         return;
@@ -448,6 +470,30 @@ void TZeichenflaeche::textAus(int x, int y, const std::string& text) {
             geformterText.tinte = m.boundingRect(ausWindows1252(text));
         geaendert(hintergrund.united(geformterText.tinte->translated(x, y + m.ascent())));
     }
+}
+
+void TZeichenflaeche::schreibeFormMit(bool ellipse, int links, int oben, int breite, int hoehe) {
+    // The outline's band of pixels, as the pixels have it, is the stroke: its outer edge lies on
+    // the box's outer edge.
+    const qreal p = stiftBreite;
+    const QRectF mitte(links + p / 2, oben + p / 2, breite - p, hoehe - p);
+    if (mitte.width() <= 0 || mitte.height() <= 0) {
+        // A shape no wider than its outline is all outline.
+        mitschrift->setPen(Qt::NoPen);
+        mitschrift->setBrush(stiftFarbe);
+        const QRectF ganz(links, oben, breite, hoehe);
+        if (ellipse)
+            mitschrift->drawEllipse(ganz);
+        else
+            mitschrift->drawRect(ganz);
+        return;
+    }
+    mitschrift->setPen(QPen(QBrush(stiftFarbe), p, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    mitschrift->setBrush(pinselFarbe);
+    if (ellipse)
+        mitschrift->drawEllipse(mitte);
+    else
+        mitschrift->drawRect(mitte);
 }
 
 int TZeichenflaeche::textBreite(const std::string& text) {

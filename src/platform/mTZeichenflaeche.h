@@ -31,6 +31,10 @@ class TBild;
 // stays open across primitives and is closed only when somebody reads the image
 // (TBild::gibBild), resizes it or saves it.
 //
+// A second painter on any paint device (an SVG being written, say) may be set as the
+// transcript: every primitive is then also drawn on it as a shape or as text, in the same order
+// and colours, so that it shows what the pixels show.
+//
 // Texts are shaped once per text and font: their width and glyphs are kept, so that measuring
 // and drawing a label again costs no shaping. The glyphs are drawn as the painter would draw
 // the text itself, pixel for pixel.
@@ -70,6 +74,10 @@ public:
     // Ends the open painter, if any.
     void beende();
 
+    // The painter that receives every primitive as well, as vector shapes and text; null for
+    // none. Not owned; it must stay open until it is set back to null.
+    void setzeMitschrift(QPainter* maler) { mitschrift = maler; }
+
 private:
     // A text shaped in one font: its width, its glyphs (placed for a line whose top is at
     // y = 0 with its baseline at `grundlinie`) and, once asked for, the box its ink covers
@@ -95,8 +103,12 @@ private:
     // The shaped form of a non-empty text in the current font.
     GeformterText& geformt(const std::string& text);
 
+    // The transcript of an outline shape whose outer edge is `aussen` (pixel edges).
+    void schreibeFormMit(bool ellipse, int links, int oben, int breite, int hoehe);
+
     TBild& bild;
     std::unique_ptr<QPainter> painter;
+    QPainter* mitschrift = nullptr;
     QColor stiftFarbe = Qt::black;
     int stiftBreite = 1;
     QColor pinselFarbe = Qt::white;

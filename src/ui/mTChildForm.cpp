@@ -120,8 +120,22 @@ QFileDialog* TChildForm::gibDlgSaveEA() {
 }
 
 QFileDialog* TChildForm::gibDlgSaveBmp() {
-    if (dlgSaveBmp == nullptr) dlgSaveBmp = speicherDialog(this, "dlgSaveBmp", "Bild-Dateien (*.bmp)", "bmp");
+    if (dlgSaveBmp == nullptr) {
+        dlgSaveBmp = speicherDialog(this, "dlgSaveBmp", "Bild-Dateien (*.bmp)", "bmp");
+        // The bitmap stays the first choice; the other formats follow. The extension of the name
+        // decides the format, and a name typed without one gets the chosen filter's.
+        dlgSaveBmp->setNameFilters(bildFilter());
+        connect(dlgSaveBmp, &QFileDialog::filterSelected, dlgSaveBmp, [d = dlgSaveBmp](const QString& filter) {
+            const qsizetype anfang = filter.lastIndexOf(QStringLiteral("(*."));
+            if (anfang >= 0) d->setDefaultSuffix(filter.mid(anfang + 3).chopped(1));
+        });
+    }
     return dlgSaveBmp;
+}
+
+QStringList TChildForm::bildFilter() {
+    return {QStringLiteral("Bild-Dateien (*.bmp)"), QStringLiteral("PNG-Bilder (*.png)"),
+            QStringLiteral("SVG-Grafiken (*.svg)")};
 }
 
 bool TChildForm::speichereUnter() {

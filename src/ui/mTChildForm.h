@@ -4,6 +4,7 @@
 
 #include <QMdiSubWindow>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -99,6 +100,8 @@ public:
     QFileDialog* gibDlgExport();
     QFileDialog* gibDlgSaveEA();
     QFileDialog* gibDlgSaveBmp();
+    // The filters of the picture dialog, the bitmap first.
+    static QStringList bildFilter();
 
     TBildWidget* imAusgabe;
     QFileDialog* dlgExport = nullptr;

@@ -101,6 +101,17 @@ TEST(CliExport, BmpZeigtAlleZustaendeUndDenFehlerzustandUntenRechts) {
     EXPECT_TRUE(fehlerRand);
 }
 
+TEST(CliExport, PngUndSvgNachDerEndung) {
+    TCliOrdner ordner;
+    const QString datei = ordner.schreibe("a.ea", deaMitFehlerzustand);
+    ASSERT_EQ(starteCli({"export", datei, ordner.pfad("a.bmp")}).code, 0);
+    ASSERT_EQ(starteCli({"export", datei, ordner.pfad("a.png")}).code, 0);
+    ASSERT_EQ(starteCli({"export", datei, ordner.pfad("a.svg")}).code, 0);
+    EXPECT_EQ(QImage(ordner.pfad("a.png"), "png"), QImage(ordner.pfad("a.bmp"), "bmp").convertToFormat(QImage::Format_RGB32));
+    const QByteArray svg = liesDatei(ordner.pfad("a.svg"));
+    EXPECT_TRUE(svg.contains("<svg") && svg.contains(">q0</text>")) << svg.left(400).toStdString();
+}
+
 TEST(CliExport, PascalKlasseMitNamenUndParameterProzedur) {
     TCliOrdner ordner;
     const QString datei = ordner.schreibe("a.ea", deaMitFehlerzustand);

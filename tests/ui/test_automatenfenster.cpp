@@ -334,14 +334,30 @@ void TAutomatenfensterTest::dateidialogeSprechenDeutsch() {
 }
 
 void TAutomatenfensterTest::bildSpeichern() {
+    const QStringList filter = TChildForm::bildFilter();
+    QCOMPARE(filter.first(), QStringLiteral("Bild-Dateien (*.bmp)"));
     const QString bild = pfad(QStringLiteral("bild.bmp"));
-    antworten->dann(dateiDialog(QStringLiteral("Bild-Dateien (*.bmp)"), QStringLiteral("bmp"), bild));
+    antworten->dann(dateiDialog(filter, QStringLiteral("bmp"), bild));
     haupt->mbAutomatenAlsBildSpeichern->trigger();
     QVERIFY(antworten->alleBeantwortet());
     QVERIFY(inhalt(bild).startsWith("BM"));
 
+    // A name without extension gets the chosen filter's; the extension chooses the format.
+    antworten->dann(
+        dateiDialog(filter, QStringLiteral("bmp"), pfad(QStringLiteral("png-bild")), QStringLiteral("PNG-Bilder (*.png)")));
+    haupt->mbAutomatenAlsBildSpeichern->trigger();
+    QVERIFY(antworten->alleBeantwortet());
+    QVERIFY(inhalt(pfad(QStringLiteral("png-bild.png"))).startsWith("\x89PNG"));
+    antworten->dann(dateiDialog(filter, QStringLiteral("png"), pfad(QStringLiteral("vektor.svg"))));
+    haupt->mbAutomatenAlsBildSpeichern->trigger();
+    QVERIFY(antworten->alleBeantwortet());
+    QVERIFY(inhalt(pfad(QStringLiteral("vektor.svg"))).contains("<svg"));
+    antworten->dann(dateiDialog(filter, QStringLiteral("png"), bild, QStringLiteral("Bild-Dateien (*.bmp)")));
+    haupt->mbAutomatenAlsBildSpeichern->trigger();
+    QVERIFY(antworten->alleBeantwortet());
+
     // A file that cannot be written is reported in an error box, and the window goes on.
-    antworten->dann(dateiDialog(QStringLiteral("Bild-Dateien (*.bmp)"), QStringLiteral("bmp"),
+    antworten->dann(dateiDialog(filter, QStringLiteral("bmp"),
                                 pfad(QStringLiteral("fehlt/bild.bmp"))));
     antworten->dann(meldung(QStringLiteral("Fehler"), QMessageBox::Critical, QStringLiteral("bild.bmp"),
                             QStringLiteral("OK")));

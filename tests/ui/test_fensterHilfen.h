@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -113,14 +114,26 @@ inline TDialogAntworten::Aktion schliessFrage(const QString& knopf) {
                    QStringLiteral("Wollen sie vor dem Schließen speichern?"), knopf);
 }
 
-// A file dialog: checks filter and default suffix, then chooses `pfad` (empty: cancels).
-inline TDialogAntworten::Aktion dateiDialog(const QStringList& filter, const QString& endung, const QString& pfad) {
+// A file dialog: checks filters and default suffix, picks the filter `gewaehlt` (when not empty)
+// as a user does, then chooses `pfad` (empty: cancels).
+inline TDialogAntworten::Aktion dateiDialog(const QStringList& filter, const QString& endung, const QString& pfad,
+                                            const QString& gewaehlt = QString()) {
     return [=](QWidget* w) {
         auto* d = qobject_cast<QFileDialog*>(w);
         QVERIFY2(d != nullptr, qPrintable(QStringLiteral("statt eines Dateidialogs: ") + w->windowTitle()));
         QCOMPARE(d->nameFilters(), filter);
         QCOMPARE(d->defaultSuffix(), endung);
         QVERIFY(d->testOption(QFileDialog::DontUseNativeDialog));
+        if (!gewaehlt.isEmpty()) {
+            auto* auswahl = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(auswahl != nullptr);
+            const int stelle = auswahl->findText(gewaehlt);
+            QVERIFY2(stelle >= 0, qPrintable(gewaehlt));
+            // What a choice in the list sends.
+            auswahl->setCurrentIndex(stelle);
+            emit auswahl->activated(stelle);
+            emit auswahl->textActivated(gewaehlt);
+        }
         if (pfad.isEmpty()) {
             d->reject();
             return;
