@@ -6,6 +6,9 @@
 #include "cli/mTMeldungenKonsole.h"
 #include "containers/mListe.h"
 #include "diagram/mTZantoEngine.h"
+#include "files/mDotExport.h"
+#include "files/mTDateiAutomat.h"
+#include "files/mTikzExport.h"
 #include "platform/mEZantoFehler.h"
 #include "platform/mTextHilfen.h"
 
@@ -69,6 +72,19 @@ bool schreibeBild(TExportAuftrag& a) {
     return true;
 }
 
+// The positions and the loops' directions depend on the picture, as in the picture formats.
+bool schreibeDot(TExportAuftrag& a) {
+    a.automat.gibDateiAutomat().passeBildAn();
+    exportiereDot(a.engine, a.ziel);
+    return true;
+}
+
+bool schreibeTikz(TExportAuftrag& a) {
+    a.automat.gibDateiAutomat().passeBildAn();
+    exportiereTikz(a.engine, a.ziel, true);
+    return true;
+}
+
 bool schreibePascal(TExportAuftrag& a) {
     TZantoEngine& e = a.engine;
     // The same check as the window's export command.
@@ -105,6 +121,8 @@ constexpr TZielFormat zielFormate[] = {
     {"bmp", schreibeBild},
     {"png", schreibeBild},
     {"svg", schreibeBild},
+    {"dot", schreibeDot},
+    {"tex", schreibeTikz},
     {"pas", schreibePascal},
 };
 

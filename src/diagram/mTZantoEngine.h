@@ -156,6 +156,8 @@ public:
     TDEA* gibAutomat() const { return automat; }
     TBild* gibBildControl() const { return bild; }
     int gibRadius() const { return radius; }
+    // The option: the picture shows an arrow from every state to the error state.
+    bool zeichnePfeileZumFehlerZustand() const;
 
 private:
     // Reads the older layout from a file already read by `lade`.
@@ -170,7 +172,6 @@ private:
     bool zeigeHinweise() const;
     // The redraw mode while dragging; a value other than 1 or 2 counts as 0.
     int gibNeuzeichnenModus() const;
-    bool zeichnePfeileZumFehlerZustand() const;
     void warne(const std::string& text);
     // Warns with the first text when nothing is marked, with the second when the error state is.
     bool pruefeMarkierten(const char* nichtsMarkiert, const char* fehlerZustandMarkiert);

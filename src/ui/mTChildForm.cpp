@@ -1,6 +1,8 @@
 #include "ui/mTChildForm.h"
 
 #include "diagram/mTZantoEngine.h"
+#include "files/mDotExport.h"
+#include "files/mTikzExport.h"
 #include "platform/mEZantoFehler.h"
 #include "platform/mGanzSchreiben.h"
 #include "platform/mProgrammOrte.h"
@@ -135,8 +137,13 @@ QFileDialog* TChildForm::gibDlgSaveBmp() {
 
 QStringList TChildForm::bildFilter() {
     return {QStringLiteral("Bild-Dateien (*.bmp)"), QStringLiteral("PNG-Bilder (*.png)"),
-            QStringLiteral("SVG-Grafiken (*.svg)")};
+            QStringLiteral("SVG-Grafiken (*.svg)"), tikzDokumentFilter(), tikzBildFilter(),
+            QStringLiteral("Graphviz-Dateien (*.dot)")};
 }
+
+QString TChildForm::tikzDokumentFilter() { return QStringLiteral("LaTeX-Dokument mit TikZ (*.tex)"); }
+
+QString TChildForm::tikzBildFilter() { return QStringLiteral("TikZ-Bild zum Einbinden (*.tex)"); }
 
 bool TChildForm::speichereUnter() {
     const std::string pfad = waehleDatei(gibDlgSaveEA());
@@ -148,8 +155,18 @@ bool TChildForm::speichereUnter() {
 }
 
 void TChildForm::speichereBild() {
-    const std::string pfad = waehleDatei(gibDlgSaveBmp());
-    if (!pfad.empty()) engine->speichereBild(pfad);
+    QFileDialog* dialog = gibDlgSaveBmp();
+    const std::string pfad = waehleDatei(dialog);
+    if (pfad.empty()) return;
+    // TikZ and Graphviz are texts about the picture; a .tex file is a whole document unless
+    // the filter for embedding was chosen.
+    const QString endung = QFileInfo(pfadZuQString(pfad)).suffix().toLower();
+    if (endung == QStringLiteral("tex"))
+        exportiereTikz(*engine, pfad, dialog->selectedNameFilter() != tikzBildFilter());
+    else if (endung == QStringLiteral("dot"))
+        exportiereDot(*engine, pfad);
+    else
+        engine->speichereBild(pfad);
 }
 
 void TChildForm::exportiere() {

@@ -102,6 +102,9 @@ public:
     QFileDialog* gibDlgSaveBmp();
     // The filters of the picture dialog, the bitmap first.
     static QStringList bildFilter();
+    // The two filters for TikZ: a whole LaTeX document, or the picture alone.
+    static QString tikzDokumentFilter();
+    static QString tikzBildFilter();
 
     TBildWidget* imAusgabe;
     QFileDialog* dlgExport = nullptr;

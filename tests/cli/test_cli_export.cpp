@@ -112,6 +112,17 @@ TEST(CliExport, PngUndSvgNachDerEndung) {
     EXPECT_TRUE(svg.contains("<svg") && svg.contains(">q0</text>")) << svg.left(400).toStdString();
 }
 
+TEST(CliExport, DotUndEigenstaendigesTikz) {
+    TCliOrdner ordner;
+    const QString datei = ordner.schreibe("a.ea", deaMitFehlerzustand);
+    ASSERT_EQ(starteCli({"export", datei, ordner.pfad("a.dot")}).code, 0);
+    ASSERT_EQ(starteCli({"export", datei, ordner.pfad("a.tex")}).code, 0);
+    const QByteArray dot = liesDatei(ordner.pfad("a.dot"));
+    EXPECT_TRUE(dot.contains("digraph") && dot.contains("label=\"a | x, b\"")) << dot.toStdString();
+    const QByteArray tex = liesDatei(ordner.pfad("a.tex"));
+    EXPECT_TRUE(tex.contains("\\documentclass") && tex.contains("node {a \\textbar{} x{,} b}")) << tex.toStdString();
+}
+
 TEST(CliExport, PascalKlasseMitNamenUndParameterProzedur) {
     TCliOrdner ordner;
     const QString datei = ordner.schreibe("a.ea", deaMitFehlerzustand);

@@ -352,7 +352,23 @@ void TAutomatenfensterTest::bildSpeichern() {
     haupt->mbAutomatenAlsBildSpeichern->trigger();
     QVERIFY(antworten->alleBeantwortet());
     QVERIFY(inhalt(pfad(QStringLiteral("vektor.svg"))).contains("<svg"));
-    antworten->dann(dateiDialog(filter, QStringLiteral("png"), bild, QStringLiteral("Bild-Dateien (*.bmp)")));
+    // TikZ as a whole document or the picture alone, by the filter; Graphviz by the extension.
+    antworten->dann(dateiDialog(filter, QStringLiteral("png"), pfad(QStringLiteral("dokument")),
+                                TChildForm::tikzDokumentFilter()));
+    haupt->mbAutomatenAlsBildSpeichern->trigger();
+    QVERIFY(antworten->alleBeantwortet());
+    QVERIFY(inhalt(pfad(QStringLiteral("dokument.tex"))).contains("\\documentclass"));
+    antworten->dann(dateiDialog(filter, QStringLiteral("tex"), pfad(QStringLiteral("bild.tex")),
+                                TChildForm::tikzBildFilter()));
+    haupt->mbAutomatenAlsBildSpeichern->trigger();
+    QVERIFY(antworten->alleBeantwortet());
+    QVERIFY(inhalt(pfad(QStringLiteral("bild.tex"))).contains("\\begin{tikzpicture}"));
+    QVERIFY(!inhalt(pfad(QStringLiteral("bild.tex"))).contains("\\documentclass"));
+    antworten->dann(dateiDialog(filter, QStringLiteral("tex"), pfad(QStringLiteral("graph.dot"))));
+    haupt->mbAutomatenAlsBildSpeichern->trigger();
+    QVERIFY(antworten->alleBeantwortet());
+    QVERIFY(inhalt(pfad(QStringLiteral("graph.dot"))).contains("digraph"));
+    antworten->dann(dateiDialog(filter, QStringLiteral("tex"), bild, QStringLiteral("Bild-Dateien (*.bmp)")));
     haupt->mbAutomatenAlsBildSpeichern->trigger();
     QVERIFY(antworten->alleBeantwortet());
 
