@@ -42,6 +42,8 @@ public:
     virtual void entferneVerbindungen(const TStringArray& weg);
 
     const TStringArray& gibVerbindungen() const { return verbindungsDaten; }
+    // Puts the entries back as a step had them; draws nothing.
+    void setzeVerbindungen(TStringArray eintraege) { verbindungsDaten = std::move(eintraege); }
     // The label text: entries joined with ", ", each "eingabe" or "eingabe | ausgabe".
     std::string gibBeschriftung() const;
     TBildZustand* gibVon() const { return von; }

@@ -4,10 +4,12 @@
 #include "automaton/mTZustand.h"
 #include "diagram/mTBildPfad.h"
 #include "diagram/mTBildZustand.h"
+#include "diagram/mTSchritt.h"
 #include "platform/mTOptionenSpeicher.h"
 #include "platform/mTMeldungen.h"
 
 #include <QColor>
+#include <QUndoStack>
 
 namespace {
 
@@ -43,13 +45,15 @@ bool fuehrtZu(const Funktion& funktion, const TZantoEngine* engine) {
 } // namespace
 
 TZantoEngine::TZantoEngine(TBild* b, int r, TOptionenSpeicher* o, TMeldungen* m)
-    : radius(r), bild(b), optionen(o), meldungen(m) {
+    : radius(r), bild(b), optionen(o), meldungen(m), schritte(std::make_unique<QUndoStack>()) {
     verbindeMaus(bild);
     typ = typDEA;
     leereDokument();
 }
 
 TZantoEngine::~TZantoEngine() {
+    // Nobody listens to a stack that is going.
+    schritte->blockSignals(true);
     zerstoereDokument();
     trenneMaus(bild);
 }
@@ -74,6 +78,10 @@ void TZantoEngine::trenneMaus(TBild* ziel) {
 }
 
 void TZantoEngine::zerstoereDokument() {
+    // The steps refer to the document's objects and own those that are out of it.
+    schrittDesDrucks.reset();
+    schritte->clear();
+    markiertVorDemZiehen = nullptr;
     loescheGezogeneVerbindungen();
 
     // The runner and the connections refer to the states, so they go first.
@@ -236,4 +244,118 @@ void TZantoEngine::weiseHin(const std::string& text) {
 void TZantoEngine::meldeMarkierung() {
     if (markierungGeaendert)
         markierungGeaendert(gibMarkiertenNamen());
+}
+
+// --- undo and redo ------------------------------------------------------------------------------
+
+void TZantoEngine::macheRueckgaengig() {
+    if (bearbeitung)
+        schritte->undo();
+}
+
+void TZantoEngine::stelleWiederHer() {
+    if (bearbeitung)
+        schritte->redo();
+}
+
+void TZantoEngine::legeSchrittAb(TSchritt* schritt, TBildZustand* markiertVorher) {
+    schritt->setzeMarkierungen(markiertVorher, markierterZustand);
+    schritte->push(schritt);
+}
+
+void TZantoEngine::beendeBedienung() {
+    modus = modusNormal;
+    delete wartenderZustand;
+    wartenderZustand = nullptr;
+    loescheGezogeneVerbindungen();
+    markiertVorDemZiehen = nullptr;
+}
+
+void TZantoEngine::setzeMarkierung(TBildZustand* bz) {
+    if (markierterZustand != nullptr && markierterZustand != bz)
+        markierterZustand->setzeMarkiert(false);
+    markierterZustand = bz;
+    if (bz != nullptr)
+        bz->setzeMarkiert(true);
+    meldeMarkierung();
+}
+
+int TZantoEngine::gibStelle(const TBildZustand* bz) {
+    int stelle = 0;
+    zustaende.zumAnfang();
+    while (!zustaende.istHinterEnde()) {
+        if (zustaende.gibAktuelles() == bz)
+            return stelle;
+        ++stelle;
+        zustaende.vor();
+    }
+    return -1;
+}
+
+int TZantoEngine::gibStelle(const TBildPfad* pfad) {
+    int stelle = 0;
+    verbindungen.zumAnfang();
+    while (!verbindungen.istHinterEnde()) {
+        if (verbindungen.gibAktuelles() == pfad)
+            return stelle;
+        ++stelle;
+        verbindungen.vor();
+    }
+    return -1;
+}
+
+namespace {
+
+// Inserts at the place counted from 0; a place behind the end appends.
+template <typename T> void fuegeAnStelleEin(Liste<T>& liste, T* element, int stelle) {
+    liste.zumAnfang();
+    for (int i = 0; i < stelle && !liste.istHinterEnde(); ++i)
+        liste.vor();
+    liste.fuegeVorAktuellemEin(element);
+}
+
+} // namespace
+
+int TZantoEngine::nimmZustandHeraus(TBildZustand* bz) {
+    const int stelle = gibStelle(bz);
+    entferneAusListe(bz, zustaende);
+    if (markierterZustand == bz)
+        markierterZustand = nullptr;
+    if (aktuellerBildZustand == bz)
+        aktuellerBildZustand = nullptr;
+    if (startZustand == bz)
+        startZustand = nullptr;
+    if (fehlerZustand == bz)
+        fehlerZustand = nullptr;
+    bz->setzeZeichenflaeche(nullptr);
+    return stelle;
+}
+
+void TZantoEngine::fuegeZustandEin(TBildZustand* bz, int stelle) {
+    // Without a canvas the flags change without drawing.
+    bz->setzeZeichenflaeche(nullptr);
+    bz->setzeMarkiert(false);
+    bz->setzeAktiv(false);
+    bz->setzeZeichenflaeche(&bild->gibZeichenflaeche());
+    fuegeAnStelleEin(zustaende, bz, stelle);
+}
+
+int TZantoEngine::nimmVerbindungHeraus(TBildPfad* pfad) {
+    const int stelle = gibStelle(pfad);
+    entferneAusListe(pfad, verbindungen);
+    if (gezogeneVerbindungen != nullptr)
+        entferneAusListe(pfad, *gezogeneVerbindungen);
+    return stelle;
+}
+
+void TZantoEngine::fuegeVerbindungEin(TBildPfad* pfad, int stelle) {
+    pfad->setzeBild(bild);
+    fuegeAnStelleEin(verbindungen, pfad, stelle);
+}
+
+void TZantoEngine::zerstoereAusserhalb(TBildZustand* bz) {
+    bz->setzeZeichenflaeche(nullptr);
+    TZustand* z = bz->gibZustand();
+    delete bz;
+    delete z;
 }

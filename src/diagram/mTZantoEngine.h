@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ class TDEA;
 class TIniDatei;
 class TMeldungen;
 class TOptionenSpeicher;
+class TSchritt;
 class TZustand;
+class QUndoStack;
 
 // One automaton document on an image control: drawn states, connections, start and error
 // state, kind, selection and any two-click command in progress. It draws on the image itself,
@@ -145,6 +148,37 @@ public:
     bool exportiereKlasse(const std::string& datei);
     bool exportiereParameter(const std::string& datei);
 
+    // --- undo and redo -------------------------------------------------------------------------
+    // Every change of the document is one step on this stack (the steps are in TSchritt and its
+    // heirs). Its clean state is the document as last opened or saved.
+    QUndoStack& gibSchritte() const { return *schritte; }
+    // Takes back or repeats one step; nothing while the automaton runs.
+    void macheRueckgaengig();
+    void stelleWiederHer();
+    // The bytes that `speichere` writes.
+    std::string gibDateiInhalt();
+
+    // --- what the steps do to the document ---------------------------------------------------
+    // Ends a command in progress: a state waiting to be placed, a connection command waiting for
+    // its second click, a drag.
+    void beendeBedienung();
+    // Marks the given state (none: nothing) and tells the window.
+    void setzeMarkierung(TBildZustand* bz);
+    // Places in `zustaende` and `verbindungen`, counted from 0; -1 for none.
+    int gibStelle(const TBildZustand* bz);
+    int gibStelle(const TBildPfad* pfad);
+    // Takes a drawn state out of the document: it draws nothing from now on and no role of the
+    // document refers to it any more. Returns the place where it stood.
+    int nimmZustandHeraus(TBildZustand* bz);
+    // Puts a state taken out back at its place, unmarked, drawing on this engine's picture.
+    void fuegeZustandEin(TBildZustand* bz, int stelle);
+    int nimmVerbindungHeraus(TBildPfad* pfad);
+    void fuegeVerbindungEin(TBildPfad* pfad, int stelle);
+    void setzeStartZustand(TBildZustand* bz) { startZustand = bz; }
+    void setzeFehlerZustandObjekt(TBildZustand* bz) { fehlerZustand = bz; }
+    // Destroys a drawn state that is out of the document, with its TZustand, drawing nothing.
+    static void zerstoereAusserhalb(TBildZustand* bz);
+
     // --- read access for the window and for tests ---------------------------------------------
     std::uint8_t gibModus() const { return modus; }
     Liste<TBildZustand>& gibZustaende() { return zustaende; }
@@ -186,6 +220,8 @@ private:
     // The first connection from `von` to `nach`, or none.
     TBildPfad* findeVerbindung(const TBildZustand* von, const TBildZustand* nach);
     void zeichneStartpfeil();
+    // Records a change made: the step with the marked state before it and now.
+    void legeSchrittAb(TSchritt* schritt, TBildZustand* markiertVorher);
     // The pointer press in each of the two-click modes.
     void setzeWartendenZustand(int x, int y);
     void vollendeVerbindungErstellen(TBildZustand* vorher, TBildZustand* treffer);
@@ -212,6 +248,12 @@ private:
     std::vector<std::string> ausgaben;
     std::vector<std::string> eingaben;
     TZustand* wartenderZustand = nullptr;
+    std::unique_ptr<QUndoStack> schritte;
+    // The step of a pointer press, recorded once the press has marked its state.
+    std::unique_ptr<TSchritt> schrittDesDrucks;
+    // Numbers the drags, and the marked state before the press that began the current one.
+    unsigned ziehen = 0;
+    TBildZustand* markiertVorDemZiehen = nullptr;
 };
 
 template <typename T> void TZantoEngine::entferneAusListe(T* objekt, Liste<T>& liste) {

@@ -5,7 +5,12 @@
 
 #include "automaton/mTZustand.h"
 #include "diagram/mTBildPfad.h"
+#include "diagram/mTAkzeptiertheitWechseln.h"
 #include "diagram/mTBildZustand.h"
+#include "diagram/mTFehlerZustandSchalten.h"
+#include "diagram/mTStartzustandSetzen.h"
+#include "diagram/mTZustandLoeschen.h"
+#include "diagram/mTZustandUmbenennen.h"
 #include "platform/mDateiTexte.h"
 #include "platform/mTextHilfen.h"
 
@@ -58,7 +63,9 @@ void TZantoEngine::setzeMarkiertenAlsStart() {
         return;
     if (markierterZustand == startZustand)
         return;
+    auto* schritt = new TStartzustandSetzen(*this, startZustand, markierterZustand);
     startZustand = markierterZustand;
+    legeSchrittAb(schritt, markierterZustand);
     zeichneAlles();
 }
 
@@ -68,6 +75,7 @@ void TZantoEngine::wechsleAkzeptiertheit() {
             "Der Fehlerzustand kann nicht Akzeptiert sein!"))
         return;
     markierterZustand->setzeAkzeptiert(!markierterZustand->istAkzeptiert());
+    legeSchrittAb(new TAkzeptiertheitWechseln(*this, markierterZustand), markierterZustand);
 }
 
 void TZantoEngine::benenneMarkiertenUm() {
@@ -93,9 +101,13 @@ void TZantoEngine::benenneMarkiertenUm() {
         return;
     }
 
+    // The same name again changes nothing.
+    const std::string alterName = markierterZustand->gibZustand()->gibName();
     markierterZustand->radiere();
     markierterZustand->gibZustand()->setzeName(neuerName);
     markierterZustand->zeichne();
+    if (neuerName != alterName)
+        legeSchrittAb(new TZustandUmbenennen(*this, markierterZustand, alterName, neuerName), markierterZustand);
 }
 
 void TZantoEngine::loescheMarkierten() {
@@ -114,7 +126,11 @@ void TZantoEngine::loescheMarkierten() {
         bearbeitung = true;
     }
 
+    // The state and its connections go out of the document into the step, which keeps them for
+    // an undo.
     TBildZustand* weg = markierterZustand;
+    std::vector<TZustandLoeschen::Verbindung> wegVerbindungen;
+    int stelle = 0;
     verbindungen.zumAnfang();
     while (!verbindungen.istHinterEnde()) {
         TBildPfad* pfad = verbindungen.gibAktuelles();
@@ -123,22 +139,17 @@ void TZantoEngine::loescheMarkierten() {
             verbindungen.loescheAktuelles();
             if (gezogeneVerbindungen != nullptr)
                 entferneAusListe(pfad, *gezogeneVerbindungen);
-            delete pfad;
+            wegVerbindungen.push_back({pfad, stelle});
         } else {
             verbindungen.vor();
         }
+        ++stelle;
     }
 
-    entferneAusListe(weg, zustaende);
-    if (startZustand == weg)
-        startZustand = nullptr;
-    if (aktuellerBildZustand == weg)
-        aktuellerBildZustand = nullptr;
-
-    TZustand* z = weg->gibZustand();
-    delete weg;
-    delete z;
-    markierterZustand = nullptr;
+    const bool warStart = startZustand == weg;
+    weg->radiere();
+    const int zustandsStelle = nimmZustandHeraus(weg);
+    legeSchrittAb(new TZustandLoeschen(*this, weg, zustandsStelle, warStart, std::move(wegVerbindungen)), weg);
 
     meldeMarkierung();
     zeichneAlles();
@@ -176,22 +187,20 @@ void TZantoEngine::schalteFehlerZustand(bool an) {
         fehlerZustand = new TBildZustand(bild->gibBreite() - radius - 3, bild->gibHoehe() - radius - 3, z,
                                          &bild->gibZeichenflaeche(), radius);
         zustaende.fuegeAmEndeEin(fehlerZustand);
+        legeSchrittAb(new TFehlerZustandSchalten(*this, true, fehlerZustand, gibStelle(fehlerZustand)),
+                      markierterZustand);
     } else if (!an && fehlerZustand != nullptr) {
         // The runner may stand in the error state: a run ends before it goes.
         if (automat != nullptr) {
             beendeSimulation();
             bearbeitung = true;
         }
-        if (markierterZustand == fehlerZustand)
-            markierterZustand = nullptr;
-        if (aktuellerBildZustand == fehlerZustand)
-            aktuellerBildZustand = nullptr;
+        // It goes out of the document into the step, which keeps it, and its place, for an undo.
+        TBildZustand* markiertVorher = markierterZustand;
         TBildZustand* weg = fehlerZustand;
-        fehlerZustand = nullptr;
-        entferneAusListe(weg, zustaende);
-        TZustand* z = weg->gibZustand();
-        delete weg;
-        delete z;
+        weg->radiere();
+        const int stelle = nimmZustandHeraus(weg);
+        legeSchrittAb(new TFehlerZustandSchalten(*this, false, weg, stelle), markiertVorher);
     }
     zeichneAlles();
 }

@@ -5,6 +5,13 @@
 #include "automaton/mTZustand.h"
 #include "diagram/mTBildPfad.h"
 #include "diagram/mTBildZustand.h"
+#include "diagram/mTVerbindungBearbeiten.h"
+#include "diagram/mTVerbindungErstellen.h"
+#include "diagram/mTVerbindungLoeschen.h"
+#include "diagram/mTZustandSetzen.h"
+#include "diagram/mTZustandVerschieben.h"
+
+#include <QUndoStack>
 #include "platform/mDateiTexte.h"
 #include "platform/mTextHilfen.h"
 
@@ -37,6 +44,8 @@ void TZantoEngine::mausGedrueckt(TBild*, TMausTaste, TShiftZustand, int x, int y
     case modusNormal:
         if (treffer != nullptr) {
             modus = modusZiehen;
+            ++ziehen;
+            markiertVorDemZiehen = vorher;
             if (gibNeuzeichnenModus() == 1) {
                 loescheGezogeneVerbindungen();
                 gezogeneVerbindungen = new Liste<TBildPfad>;
@@ -82,6 +91,8 @@ void TZantoEngine::mausGedrueckt(TBild*, TMausTaste, TShiftZustand, int x, int y
             markierterZustand->setzeMarkiert(true);
     }
     meldeMarkierung();
+    if (schrittDesDrucks)
+        legeSchrittAb(schrittDesDrucks.release(), vorher);
 }
 
 void TZantoEngine::setzeWartendenZustand(int x, int y) {
@@ -99,6 +110,7 @@ void TZantoEngine::setzeWartendenZustand(int x, int y) {
     wartenderZustand = nullptr;
     zustaende.fuegeAmEndeEin(neu);
     markierterZustand = neu;
+    schrittDesDrucks = std::make_unique<TZustandSetzen>(*this, neu);
     if (fehlerZustand != nullptr)
         zeichneAlles();
 }
@@ -119,6 +131,11 @@ void TZantoEngine::vollendeVerbindungErstellen(TBildZustand* vorher, TBildZustan
         return;
     }
 
+    TBildPfad* gegen = findeVerbindung(treffer, vorher);
+    const int gegenAlt = gegen != nullptr ? gegen->gibVersatz() : 0;
+    TBildPfad* vorhanden = findeVerbindung(vorher, treffer);
+    const std::size_t eintraegeVorher = vorhanden != nullptr ? vorhanden->gibVerbindungen().size() : 0;
+
     auto* neu = new TBildPfad(vorher, treffer, daten.eingabe, daten.ausgabe, bild);
     verbindungen.zumAnfang();
     while (!verbindungen.istHinterEnde()) {
@@ -137,9 +154,19 @@ void TZantoEngine::vollendeVerbindungErstellen(TBildZustand* vorher, TBildZustan
         }
         verbindungen.vor();
     }
+    if (gegen == vorhanden || (gegen != nullptr && gegen->gibVersatz() == gegenAlt))
+        gegen = nullptr;
+    const int gegenNeu = gegen != nullptr ? gegen->gibVersatz() : 0;
     if (neu != nullptr) {
         verbindungen.fuegeAmEndeEin(neu);
         neu->zeichne();
+        schrittDesDrucks = std::make_unique<TVerbindungErstellen>(*this, neu, true, false, gibStelle(neu), daten,
+                                                                  gegen, gegenAlt, gegenNeu);
+    } else {
+        const bool angehaengt = vorhanden->gibVerbindungen().size() != eintraegeVorher;
+        if (angehaengt || gegen != nullptr)
+            schrittDesDrucks = std::make_unique<TVerbindungErstellen>(*this, vorhanden, false, angehaengt, 0, daten,
+                                                                      gegen, gegenAlt, gegenNeu);
     }
     if (fehlerZustand != nullptr)
         zeichneAlles();
@@ -164,11 +191,22 @@ void TZantoEngine::vollendeVerbindungLoeschen(TBildZustand* vorher, TBildZustand
         return std::find(auswahl.begin(), auswahl.end(), e) != auswahl.end();
     });
     if (alleGewaehlt) {
-        zerstoereVerbindung(pfad);
-        if (TBildPfad* gegen = findeVerbindung(treffer, vorher))
+        // The connection goes out of the document into the step, which keeps it for an undo.
+        const int stelle = nimmVerbindungHeraus(pfad);
+        TBildPfad* gegen = findeVerbindung(treffer, vorher);
+        const int gegenAlt = gegen != nullptr ? gegen->gibVersatz() : 0;
+        if (gegen != nullptr)
             gegen->setzeVersatz(0);
+        schrittDesDrucks = std::make_unique<TVerbindungLoeschen>(*this, pfad, stelle, gegen, gegenAlt);
     } else {
         pfad->entferneVerbindungen(auswahl);
+        std::vector<TVerbindungLoeschen::Eintrag> weg;
+        const TStringArray& rest = pfad->gibVerbindungen();
+        for (std::size_t i = 0; i < alle.size(); ++i)
+            if (std::find(rest.begin(), rest.end(), alle[i]) == rest.end())
+                weg.push_back({i, alle[i]});
+        if (!weg.empty())
+            schrittDesDrucks = std::make_unique<TVerbindungLoeschen>(*this, pfad, std::move(weg));
     }
     zeichneAlles();
 }
@@ -179,6 +217,7 @@ void TZantoEngine::vollendeVerbindungBearbeiten(TBildZustand* vorher, TBildZusta
         warne(w1252(keineVerbindung));
         return;
     }
+    TStringArray eintraegeVorher = pfad->gibVerbindungen();
     for (const TVerbindungsDaten& eintrag : waehleEintraege(pfad)) {
         if (!frageVerbindungsdaten)
             break;
@@ -192,6 +231,10 @@ void TZantoEngine::vollendeVerbindungBearbeiten(TBildZustand* vorher, TBildZusta
         }
         pfad->aendereVerbindung(eintrag, neu);
     }
+    // All entries edited in one command are one step.
+    if (pfad->gibVerbindungen() != eintraegeVorher)
+        schrittDesDrucks = std::make_unique<TVerbindungBearbeiten>(*this, pfad, std::move(eintraegeVorher),
+                                                                   pfad->gibVerbindungen());
 }
 
 void TZantoEngine::mausBewegt(TBild*, TShiftZustand, int x, int y) {
@@ -208,7 +251,15 @@ void TZantoEngine::mausBewegt(TBild*, TShiftZustand, int x, int y) {
             gezogeneVerbindungen->vor();
         }
     }
+    const int altX = markierterZustand->gibX();
+    const int altY = markierterZustand->gibY();
     markierterZustand->verschiebe(x, y);
+    // Every move of one drag goes into the drag's one step.
+    if (altX != x || altY != y) {
+        auto* schritt = new TZustandVerschieben(*this, markierterZustand, altX, altY, x, y, ziehen);
+        schritt->setzeMarkierungen(markiertVorDemZiehen, markierterZustand);
+        schritte->push(schritt);
+    }
     if (neuzeichnen == 1 && gezogeneVerbindungen != nullptr) {
         gezogeneVerbindungen->zumAnfang();
         while (!gezogeneVerbindungen->istHinterEnde()) {

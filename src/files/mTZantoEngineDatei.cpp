@@ -13,6 +13,7 @@
 #include "platform/mTextHilfen.h"
 
 #include <QFile>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <charconv>
@@ -262,7 +263,12 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
     // The whole new content is put together first and handed to a fresh INI file that never
     // read the old one; its save file replaces the old file only once everything is written,
     // so no key of the old file survives and a failed save leaves the old file as it was.
-    //
+    TIniDatei::schreibeInhalt(datei, gibDateiInhalt());
+    schritte->setClean();
+    return true;
+}
+
+std::string TZantoEngine::gibDateiInhalt() {
     // Two connections with the same ends and versatz (a file of the older layout may list a pair
     // twice) share one section, as reading merges them: each input is written once, the first
     // entry for it wins, as it would when the file is read.
@@ -363,8 +369,7 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
                     schreibeZeile(inhalt, eintrag.eingabe, eintrag.ausgabe);
     }
 
-    TIniDatei::schreibeInhalt(datei, inhalt);
-    return true;
+    return inhalt;
 }
 
 // --- reading ----------------------------------------------------------------------------------

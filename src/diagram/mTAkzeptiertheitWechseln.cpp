@@ -1,0 +1,19 @@
+#include "diagram/mTAkzeptiertheitWechseln.h"
+
+#include "automaton/mTZustand.h"
+#include "diagram/mTBildZustand.h"
+
+TAkzeptiertheitWechseln::TAkzeptiertheitWechseln(TZantoEngine& e, TBildZustand* z)
+    : TSchritt(e, QStringLiteral("Akzeptiertheit von %1 wechseln").arg(nameVon(z))), zustand(z) {}
+
+void TAkzeptiertheitWechseln::wechsle() {
+    zustand->gibZustand()->SetzeIstAkzeptiert(!zustand->gibZustand()->istAkzeptiert());
+}
+
+void TAkzeptiertheitWechseln::nimmZurueck() {
+    wechsle();
+}
+
+void TAkzeptiertheitWechseln::fuehreAus() {
+    wechsle();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "diagram/mTSchritt.h"
+
+class TStartzustandSetzen : public TSchritt {
+public:
+    // `alt` may be none.
+    TStartzustandSetzen(TZantoEngine& engine, TBildZustand* alt, TBildZustand* neu);
+
+protected:
+    void nimmZurueck() override;
+    void fuehreAus() override;
+
+private:
+    TBildZustand* alt;
+    TBildZustand* neu;
+};

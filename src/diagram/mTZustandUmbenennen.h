@@ -1,0 +1,19 @@
+#pragma once
+
+#include "diagram/mTSchritt.h"
+
+#include <string>
+
+class TZustandUmbenennen : public TSchritt {
+public:
+    TZustandUmbenennen(TZantoEngine& engine, TBildZustand* zustand, std::string alt, std::string neu);
+
+protected:
+    void nimmZurueck() override;
+    void fuehreAus() override;
+
+private:
+    TBildZustand* zustand;
+    std::string alt;
+    std::string neu;
+};
