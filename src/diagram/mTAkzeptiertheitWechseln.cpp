@@ -4,10 +4,14 @@
 #include "diagram/mTBildZustand.h"
 
 TAkzeptiertheitWechseln::TAkzeptiertheitWechseln(TZantoEngine& e, TBildZustand* z)
-    : TSchritt(e, QStringLiteral("Akzeptiertheit von %1 wechseln").arg(nameVon(z))), zustand(z) {}
+    : TSchritt(e), zustand(z) {}
 
 void TAkzeptiertheitWechseln::wechsle() {
     zustand->gibZustand()->SetzeIstAkzeptiert(!zustand->gibZustand()->istAkzeptiert());
+}
+
+QString TAkzeptiertheitWechseln::gibText() const {
+    return QStringLiteral("Akzeptiertheit von %1 wechseln").arg(nameVon(zustand));
 }
 
 void TAkzeptiertheitWechseln::nimmZurueck() {

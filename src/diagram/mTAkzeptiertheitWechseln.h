@@ -6,6 +6,9 @@ class TAkzeptiertheitWechseln : public TSchritt {
 public:
     TAkzeptiertheitWechseln(TZantoEngine& engine, TBildZustand* zustand);
 
+public:
+    QString gibText() const override;
+
 protected:
     void nimmZurueck() override;
     void fuehreAus() override;

@@ -3,7 +3,7 @@
 #include "diagram/mTZantoEngine.h"
 
 TFehlerZustandSchalten::TFehlerZustandSchalten(TZantoEngine& e, bool ein, TBildZustand* z, int s)
-    : TSchritt(e, ein ? QStringLiteral("Fehlerzustand aktivieren") : QStringLiteral("Fehlerzustand deaktivieren")),
+    : TSchritt(e),
       an(ein), zustand(z), stelle(s) {}
 
 TFehlerZustandSchalten::~TFehlerZustandSchalten() {
@@ -19,6 +19,10 @@ void TFehlerZustandSchalten::setze(bool ein) {
         engine.setzeFehlerZustandObjekt(nullptr);
         engine.nimmZustandHeraus(zustand);
     }
+}
+
+QString TFehlerZustandSchalten::gibText() const {
+    return an ? QStringLiteral("Fehlerzustand aktivieren") : QStringLiteral("Fehlerzustand deaktivieren");
 }
 
 void TFehlerZustandSchalten::nimmZurueck() {

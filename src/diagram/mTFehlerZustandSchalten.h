@@ -11,6 +11,9 @@ public:
     // The error state goes with the step while it is out of the document.
     ~TFehlerZustandSchalten() override;
 
+public:
+    QString gibText() const override;
+
 protected:
     void nimmZurueck() override;
     void fuehreAus() override;

@@ -5,9 +5,7 @@
 #include "diagram/mTZantoEngine.h"
 #include "platform/mTextHilfen.h"
 
-TSchritt::TSchritt(TZantoEngine& e, const QString& text) : engine(e) {
-    setText(text);
-}
+TSchritt::TSchritt(TZantoEngine& e) : engine(e) {}
 
 void TSchritt::setzeMarkierungen(TBildZustand* vorher, TBildZustand* nachher) {
     markiertVorher = vorher;

@@ -17,7 +17,13 @@ class TZantoEngine;
 // because steps are undone and redone in order.
 class TSchritt : public QUndoCommand {
 public:
-    TSchritt(TZantoEngine& engine, const QString& text);
+    explicit TSchritt(TZantoEngine& engine);
+
+    // What the step does, named for the undo and redo commands ("Zustand q1 löschen"). It is
+    // made when asked rather than kept as the command's text: a long history then costs no text
+    // per step. The names it reads are those of the step's moment, as the document stands there
+    // whenever the step is next to be undone or redone.
+    virtual QString gibText() const = 0;
 
     // The marked state before and after the change.
     void setzeMarkierungen(TBildZustand* vorher, TBildZustand* nachher);

@@ -7,6 +7,9 @@ public:
     // `alt` may be none.
     TStartzustandSetzen(TZantoEngine& engine, TBildZustand* alt, TBildZustand* neu);
 
+public:
+    QString gibText() const override;
+
 protected:
     void nimmZurueck() override;
     void fuehreAus() override;

@@ -10,6 +10,9 @@ class TVerbindungBearbeiten : public TSchritt {
 public:
     TVerbindungBearbeiten(TZantoEngine& engine, TBildPfad* pfad, TStringArray alt, TStringArray neu);
 
+public:
+    QString gibText() const override;
+
 protected:
     void nimmZurueck() override;
     void fuehreAus() override;

@@ -14,12 +14,16 @@ QString schrittText(const QString& art, const TBildPfad* pfad) {
 
 TVerbindungErstellen::TVerbindungErstellen(TZantoEngine& e, TBildPfad* p, bool n, bool a, int s,
                                            const TVerbindungsDaten& d, TBildPfad* g, int ga, int gn)
-    : TSchritt(e, schrittText(n ? QStringLiteral("erstellen") : QStringLiteral("ergänzen"), p)), pfad(p), neu(n),
+    : TSchritt(e), pfad(p), neu(n),
       angehaengt(a), stelle(s), gegen(g), gegenAlt(ga), gegenNeu(gn), eintrag(d) {}
 
 TVerbindungErstellen::~TVerbindungErstellen() {
     if (neu && !istAusgefuehrt())
         delete pfad;
+}
+
+QString TVerbindungErstellen::gibText() const {
+    return schrittText(neu ? QStringLiteral("erstellen") : QStringLiteral("ergänzen"), pfad);
 }
 
 void TVerbindungErstellen::nimmZurueck() {

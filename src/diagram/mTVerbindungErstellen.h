@@ -17,6 +17,9 @@ public:
     // A new connection taken back goes with the step.
     ~TVerbindungErstellen() override;
 
+public:
+    QString gibText() const override;
+
 protected:
     void nimmZurueck() override;
     void fuehreAus() override;

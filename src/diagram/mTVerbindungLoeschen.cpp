@@ -13,14 +13,18 @@ QString schrittText(const QString& was, const TBildPfad* pfad) {
 } // namespace
 
 TVerbindungLoeschen::TVerbindungLoeschen(TZantoEngine& e, TBildPfad* p, int s, TBildPfad* g, int ga)
-    : TSchritt(e, schrittText(QStringLiteral("Verbindung"), p)), pfad(p), ganz(true), stelle(s), gegen(g), gegenAlt(ga) {}
+    : TSchritt(e), pfad(p), ganz(true), stelle(s), gegen(g), gegenAlt(ga) {}
 
 TVerbindungLoeschen::TVerbindungLoeschen(TZantoEngine& e, TBildPfad* p, std::vector<Eintrag> w)
-    : TSchritt(e, schrittText(QStringLiteral("Einträge der Verbindung"), p)), pfad(p), ganz(false), weg(std::move(w)) {}
+    : TSchritt(e), pfad(p), ganz(false), weg(std::move(w)) {}
 
 TVerbindungLoeschen::~TVerbindungLoeschen() {
     if (ganz && istAusgefuehrt())
         delete pfad;
+}
+
+QString TVerbindungLoeschen::gibText() const {
+    return schrittText(ganz ? QStringLiteral("Verbindung") : QStringLiteral("Einträge der Verbindung"), pfad);
 }
 
 void TVerbindungLoeschen::nimmZurueck() {

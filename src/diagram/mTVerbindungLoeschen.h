@@ -25,6 +25,9 @@ public:
     // A deleted connection goes with the step.
     ~TVerbindungLoeschen() override;
 
+public:
+    QString gibText() const override;
+
 protected:
     void nimmZurueck() override;
     void fuehreAus() override;

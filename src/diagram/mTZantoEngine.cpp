@@ -248,6 +248,18 @@ void TZantoEngine::meldeMarkierung() {
 
 // --- undo and redo ------------------------------------------------------------------------------
 
+QString TZantoEngine::gibRueckgaengigText() const {
+    if (!schritte->canUndo())
+        return {};
+    return static_cast<const TSchritt*>(schritte->command(schritte->index() - 1))->gibText();
+}
+
+QString TZantoEngine::gibWiederherstellenText() const {
+    if (!schritte->canRedo())
+        return {};
+    return static_cast<const TSchritt*>(schritte->command(schritte->index()))->gibText();
+}
+
 void TZantoEngine::macheRueckgaengig() {
     if (bearbeitung)
         schritte->undo();

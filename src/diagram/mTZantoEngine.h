@@ -4,6 +4,8 @@
 #include "diagram/mThilfstypen.h"
 #include "platform/mTBild.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -152,6 +154,10 @@ public:
     // Every change of the document is one step on this stack (the steps are in TSchritt and its
     // heirs). Its clean state is the document as last opened or saved.
     QUndoStack& gibSchritte() const { return *schritte; }
+    // The texts of the step that undo or redo would take, or empty. (The steps keep no text of
+    // their own: QUndoStack::undoText and redoText are empty.)
+    QString gibRueckgaengigText() const;
+    QString gibWiederherstellenText() const;
     // Takes back or repeats one step; nothing while the automaton runs.
     void macheRueckgaengig();
     void stelleWiederHer();

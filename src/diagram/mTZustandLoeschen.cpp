@@ -4,7 +4,7 @@
 #include "diagram/mTZantoEngine.h"
 
 TZustandLoeschen::TZustandLoeschen(TZantoEngine& e, TBildZustand* z, int s, bool start, std::vector<Verbindung> v)
-    : TSchritt(e, QStringLiteral("Zustand %1 löschen").arg(nameVon(z))), zustand(z), stelle(s), warStart(start),
+    : TSchritt(e), zustand(z), stelle(s), warStart(start),
       verbindungen(std::move(v)) {}
 
 TZustandLoeschen::~TZustandLoeschen() {
@@ -13,6 +13,10 @@ TZustandLoeschen::~TZustandLoeschen() {
     for (const Verbindung& v : verbindungen)
         delete v.pfad;
     TZantoEngine::zerstoereAusserhalb(zustand);
+}
+
+QString TZustandLoeschen::gibText() const {
+    return QStringLiteral("Zustand %1 löschen").arg(nameVon(zustand));
 }
 
 void TZustandLoeschen::nimmZurueck() {

@@ -21,6 +21,9 @@ public:
     // A deletion in effect takes the state and its connections with it.
     ~TZustandLoeschen() override;
 
+public:
+    QString gibText() const override;
+
 protected:
     void nimmZurueck() override;
     void fuehreAus() override;

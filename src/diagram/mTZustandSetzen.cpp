@@ -5,12 +5,16 @@
 #include "diagram/mTZantoEngine.h"
 
 TZustandSetzen::TZustandSetzen(TZantoEngine& e, TBildZustand* neu)
-    : TSchritt(e, QStringLiteral("Zustand %1 erstellen").arg(nameVon(neu))), zustand(neu),
+    : TSchritt(e), zustand(neu),
       stelle(e.gibStelle(neu)) {}
 
 TZustandSetzen::~TZustandSetzen() {
     if (!istAusgefuehrt())
         TZantoEngine::zerstoereAusserhalb(zustand);
+}
+
+QString TZustandSetzen::gibText() const {
+    return QStringLiteral("Zustand %1 erstellen").arg(nameVon(zustand));
 }
 
 void TZustandSetzen::nimmZurueck() {

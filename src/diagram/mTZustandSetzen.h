@@ -9,6 +9,9 @@ public:
     // A placing taken back takes its state with it.
     ~TZustandSetzen() override;
 
+public:
+    QString gibText() const override;
+
 protected:
     void nimmZurueck() override;
     void fuehreAus() override;

@@ -5,8 +5,12 @@
 #include "platform/mTextHilfen.h"
 
 TZustandUmbenennen::TZustandUmbenennen(TZantoEngine& e, TBildZustand* z, std::string a, std::string n)
-    : TSchritt(e, QStringLiteral("Zustand %1 in %2 umbenennen").arg(ausWindows1252(a), ausWindows1252(n))),
+    : TSchritt(e),
       zustand(z), alt(std::move(a)), neu(std::move(n)) {}
+
+QString TZustandUmbenennen::gibText() const {
+    return QStringLiteral("Zustand %1 in %2 umbenennen").arg(ausWindows1252(alt), ausWindows1252(neu));
+}
 
 void TZustandUmbenennen::nimmZurueck() {
     zustand->gibZustand()->setzeName(alt);

@@ -4,7 +4,7 @@
 
 TZustandVerschieben::TZustandVerschieben(TZantoEngine& e, TBildZustand* z, int ax, int ay, int nx, int ny,
                                          unsigned zi)
-    : TSchritt(e, QStringLiteral("Zustand %1 verschieben").arg(nameVon(z))), zustand(z), altX(ax), altY(ay),
+    : TSchritt(e), zustand(z), altX(ax), altY(ay),
       neuX(nx), neuY(ny), ziehen(zi) {}
 
 int TZustandVerschieben::id() const {
@@ -19,6 +19,10 @@ bool TZustandVerschieben::mergeWith(const QUndoCommand* anderer) {
     neuY = weiter->neuY;
     setObsolete(neuX == altX && neuY == altY);
     return true;
+}
+
+QString TZustandVerschieben::gibText() const {
+    return QStringLiteral("Zustand %1 verschieben").arg(nameVon(zustand));
 }
 
 void TZustandVerschieben::nimmZurueck() {

@@ -13,6 +13,9 @@ public:
     int id() const override;
     bool mergeWith(const QUndoCommand* anderer) override;
 
+public:
+    QString gibText() const override;
+
 protected:
     void nimmZurueck() override;
     void fuehreAus() override;

@@ -1,6 +1,7 @@
 #include "ui/mBilder.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 
 namespace {
@@ -114,6 +115,35 @@ void maleVertikal(QPainter& maler, int groesse) {
     zeichneFenster(maler, QRectF(8.5, 0.5, 7, 15));
 }
 
+// A bent arrow: from the lower right up and over to the left, the head pointing left; mirrored
+// for redo.
+void maleBogenpfeil(QPainter& maler, int groesse, bool gespiegelt) {
+    skaliereAuf16(maler, groesse);
+    if (gespiegelt) {
+        maler.translate(16, 0);
+        maler.scale(-1, 1);
+    }
+    const QColor farbe(0x2a, 0x5d, 0x9a);
+    QPainterPath bogen;
+    bogen.moveTo(13.5, 13.5);
+    bogen.cubicTo(14.5, 7.0, 11.0, 4.5, 5.5, 5.5);
+    QPen p(farbe, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    maler.setPen(p);
+    maler.setBrush(Qt::NoBrush);
+    maler.drawPath(bogen);
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(farbe);
+    maler.drawPolygon(QPolygonF({{1.0, 5.8}, {6.5, 1.0}, {6.5, 10.6}}));
+}
+
+void maleRueckgaengig(QPainter& maler, int groesse) {
+    maleBogenpfeil(maler, groesse, false);
+}
+
+void maleWiederherstellen(QPainter& maler, int groesse) {
+    maleBogenpfeil(maler, groesse, true);
+}
+
 void maleOk(QPainter& maler, int groesse) {
     skaliereAuf16(maler, groesse);
     QPen p(QColor(0x2e, 0x8b, 0x2e), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -148,6 +178,12 @@ QIcon symbolHorizontal() {
 }
 QIcon symbolVertikal() {
     return baueSymbol(maleVertikal);
+}
+QIcon symbolRueckgaengig() {
+    return QIcon::fromTheme(QStringLiteral("edit-undo"), baueSymbol(maleRueckgaengig));
+}
+QIcon symbolWiederherstellen() {
+    return QIcon::fromTheme(QStringLiteral("edit-redo"), baueSymbol(maleWiederherstellen));
 }
 // The resources are compiled into the static UI library; its users need not know to load them.
 static void ladeRessourcen() {

@@ -12,6 +12,9 @@ QIcon symbolSpeichern();
 QIcon symbolUeberlappend();
 QIcon symbolHorizontal();
 QIcon symbolVertikal();
+// Undo and redo: the desktop theme's pictures, else our own bent arrows.
+QIcon symbolRueckgaengig();
+QIcon symbolWiederherstellen();
 // The program icon: two states joined by a transition, the second one accepting.
 QIcon programmSymbol();
 // The small pictures of the dialog buttons: a check mark (OK) and a cross (Abbrechen).

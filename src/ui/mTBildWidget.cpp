@@ -56,6 +56,9 @@ TBildWidget::TBildWidget(TBild* bild, TMeldungen* meldungen, QWidget* eltern)
     : QWidget(eltern), meldungen(meldungen) {
     setObjectName(QStringLiteral("imAusgabe"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click on the picture takes the keyboard focus from the panels' edit fields, so that
+    // Ctrl+Z after working on the diagram undoes the diagram's step, not the field's typing.
+    setFocusPolicy(Qt::ClickFocus);
     setzeBild(bild);
 }
 

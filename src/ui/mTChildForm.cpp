@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QUndoStack>
 
 #include <algorithm>
 
@@ -77,6 +78,14 @@ TChildForm::TChildForm(TMainForm* hauptfenster)
                                            bool mitAusgabe) {
         return frageVerbindungsdaten(eingabe, ausgabe, mitAusgabe);
     };
+    QUndoStack* schritte = &engine->gibSchritte();
+    connect(schritte, &QUndoStack::cleanChanged, this, [this] { setzeTitel(); });
+    // A step may switch the error state; the panels show the active window.
+    connect(schritte, &QUndoStack::indexChanged, this, [this] {
+        if (this->hauptfenster->gibAktivesFenster() != this) return;
+        this->hauptfenster->aktualisiereSchritte();
+        this->hauptfenster->cbVerbindungFehlerzustandAktivieren->setChecked(engine->hatFehlerZustand());
+    });
 
 
     resize(breite, hoehe);
@@ -220,6 +229,16 @@ void TChildForm::setzeZurueck() {
 
 void TChildForm::zeichneAlles() { engine->zeichneAlles(); }
 
+void TChildForm::macheRueckgaengig() {
+    engine->macheRueckgaengig();
+    aktualisiereHauptfenster();
+}
+
+void TChildForm::stelleWiederHer() {
+    engine->stelleWiederHer();
+    aktualisiereHauptfenster();
+}
+
 void TChildForm::fuelleListen() {
     TMainForm::fuelleListe(hauptfenster->lbEinAusgabenEingaben, engine->gibEingaben());
     TMainForm::fuelleListe(hauptfenster->lbEinAusgabenAusgaben, engine->gibAusgaben());
@@ -250,10 +269,16 @@ void TChildForm::aktualisiereHauptfenster() {
         hauptfenster->pBenutzen->show();
         hauptfenster->bModusWechseln->setText(QStringLiteral("Automaten bearbeiten"));
     }
+    setzeTitel();
+    hauptfenster->bMarkiertenAkzeptiertheitWechseln->setEnabled(engine->gibTyp() == TZantoEngine::typEDEA);
+    hauptfenster->aktualisiereSchritte();
+}
+
+void TChildForm::setzeTitel() {
     const QString name = pfadZuQString(gibAngezeigtenNamen(dateiname));
     const bool erkennend = engine->gibTyp() == TZantoEngine::typEDEA;
-    setWindowTitle((erkennend ? QStringLiteral("EDEA - ") : QStringLiteral("DEA - ")) + name);
-    hauptfenster->bMarkiertenAkzeptiertheitWechseln->setEnabled(erkennend);
+    const QString geaendert = engine->gibSchritte().isClean() ? QString() : QStringLiteral("*");
+    setWindowTitle((erkennend ? QStringLiteral("EDEA - ") : QStringLiteral("DEA - ")) + name + geaendert);
 }
 
 void TChildForm::FormActivate() {

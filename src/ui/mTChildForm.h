@@ -53,6 +53,9 @@ public:
     void verarbeiteSymbol(const std::string& symbol);
     void setzeZurueck();
     void zeichneAlles();
+    // One step back or forth; the panels follow.
+    void macheRueckgaengig();
+    void stelleWiederHer();
 
     // Shows the panel of the engine's mode with its lists or check box, names the other mode on
     // the mode button, and sets the caption.
@@ -117,6 +120,8 @@ protected:
     void moveEvent(QMoveEvent* ereignis) override;
 
 private:
+    // The kind, the name, and a "*" while the document differs from the one last opened or saved.
+    void setzeTitel();
     void fuelleListen();
     // After a symbol step: one more line in each list box.
     void ergaenzeListen();

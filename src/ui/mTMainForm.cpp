@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QToolButton>
 #include <QUrl>
 
@@ -230,6 +231,19 @@ void TMainForm::erzeugeMenue() {
     mbDateiBeenden = aktion(mgDatei, "mbDateiBeenden", "&Beenden", &TMainForm::mbDateiBeendenClick);
     mbDateiBeenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
+    mgBearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
+    mgBearbeiten->setObjectName(QStringLiteral("mgBearbeiten"));
+    mbBearbeitenRueckgaengig =
+        aktion(mgBearbeiten, "mbBearbeitenRueckgaengig", "Rückgängig", &TMainForm::mbBearbeitenRueckgaengigClick);
+    mbBearbeitenRueckgaengig->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mbBearbeitenRueckgaengig->setIcon(symbolRueckgaengig());
+    mbBearbeitenWiederherstellen = aktion(mgBearbeiten, "mbBearbeitenWiederherstellen", "Wiederherstellen",
+                                          &TMainForm::mbBearbeitenWiederherstellenClick);
+    mbBearbeitenWiederherstellen->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    mbBearbeitenWiederherstellen->setIcon(symbolWiederherstellen());
+    aktualisiereSchritte();
+
     mgFenster = menuBar()->addMenu(QStringLiteral("&Fenster"));
     mgFenster->setObjectName(QStringLiteral("mgFenster"));
     mbFensterCascade = aktion(mgFenster, "mbFensterCascade", "Ü&berlappend", &TMainForm::mbFensterCascadeClick);
@@ -291,6 +305,18 @@ void TMainForm::erzeugeWerkzeugleiste() {
     ToolButton1 = werkzeug("ToolButton1", "Öffnen|Eine Datei öffnen", symbolOeffnen(), mbDateiOeffnen);
     ToolButton2 = werkzeug("ToolButton2", "Speichern|Aktuelle Datei speichern", symbolSpeichern(), mbDateiSpeichern);
     ToolButton3 = trenner("ToolButton3");
+    // These two show their commands as they stand: greyed without a step, the step in the tip.
+    auto schritt = [this](const char* name, QAction* ziel) {
+        auto* b = new QToolButton(ToolBar2);
+        b->setObjectName(text(name));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setDefaultAction(ziel);
+        ToolBar2->addWidget(b);
+        return b;
+    };
+    ToolButton12 = schritt("ToolButton12", mbBearbeitenRueckgaengig);
+    ToolButton13 = schritt("ToolButton13", mbBearbeitenWiederherstellen);
     ToolButton7 = trenner("ToolButton7");
     ToolButton8 = werkzeug("ToolButton8", "Überlappend", symbolUeberlappend(), mbFensterCascade);
     ToolButton10 = werkzeug("ToolButton10", "Horizontal anordnen", symbolHorizontal(), mbFensterTileHorizontal);
@@ -483,6 +509,7 @@ void TMainForm::oeffne(const std::string& pfad) {
 }
 
 void TMainForm::fensterAktiviert(QMdiSubWindow* fenster) {
+    aktualisiereSchritte();
     auto* k = qobject_cast<TChildForm*>(fenster);
     // Only a change of the active automaton window counts, not the main window regaining
     // the focus after a dialog.
@@ -689,6 +716,29 @@ void TMainForm::mbDateiOptionenClick() {
 }
 
 void TMainForm::mbDateiBeendenClick() { close(); }
+
+void TMainForm::mbBearbeitenRueckgaengigClick() {
+    if (TChildForm* k = gibAktivesFenster()) k->macheRueckgaengig();
+}
+
+void TMainForm::mbBearbeitenWiederherstellenClick() {
+    if (TChildForm* k = gibAktivesFenster()) k->stelleWiederHer();
+}
+
+void TMainForm::aktualisiereSchritte() {
+    const TChildForm* k = gibAktivesFenster();
+    const TZantoEngine* engine = k != nullptr ? &k->gibEngine() : nullptr;
+    const bool bearbeitet = engine != nullptr && engine->wirdBearbeitet();
+    const bool zurueck = bearbeitet && engine->gibSchritte().canUndo();
+    const bool vor = bearbeitet && engine->gibSchritte().canRedo();
+    mbBearbeitenRueckgaengig->setEnabled(zurueck);
+    mbBearbeitenRueckgaengig->setText(zurueck ? QStringLiteral("Rückgängig: ") + engine->gibRueckgaengigText()
+                                              : QStringLiteral("Rückgängig"));
+    mbBearbeitenWiederherstellen->setEnabled(vor);
+    mbBearbeitenWiederherstellen->setText(vor ? QStringLiteral("Wiederherstellen: ") +
+                                                    engine->gibWiederherstellenText()
+                                              : QStringLiteral("Wiederherstellen"));
+}
 
 void TMainForm::mbFensterCascadeClick() { ordneUeberlappendAn(); }
 

@@ -90,6 +90,8 @@ public:
     void mbDateiSpeichernUnterClick();
     void mbDateiOptionenClick();
     void mbDateiBeendenClick();
+    void mbBearbeitenRueckgaengigClick();
+    void mbBearbeitenWiederherstellenClick();
     void mbFensterCascadeClick();
     void mbFensterTileHorizontalClick();
     void mbFensterTileVertikalClick();
@@ -123,6 +125,9 @@ public:
     QAction* mbDateiOptionen;
     QAction* N1;
     QAction* mbDateiBeenden;
+    QMenu* mgBearbeiten;
+    QAction* mbBearbeitenRueckgaengig;
+    QAction* mbBearbeitenWiederherstellen;
     QMenu* mgFenster;
     QAction* mbFensterCascade;
     QAction* mbFensterTileHorizontal;
@@ -139,6 +144,8 @@ public:
     QToolButton* ToolButton1;
     QToolButton* ToolButton2;
     QWidget* ToolButton3;
+    QToolButton* ToolButton12;
+    QToolButton* ToolButton13;
     QWidget* ToolButton7;
     QToolButton* ToolButton8;
     QToolButton* ToolButton10;
@@ -174,6 +181,10 @@ public:
     QListWidget* lbEinAusgabenEingaben;
     QLabel* lbAusgaben;
     QListWidget* lbEinAusgabenAusgaben;
+
+    // Names the active window's next steps on the undo and redo commands and enables each only
+    // while there is such a step and the automaton is being edited.
+    void aktualisiereSchritte();
 
     // Made when first used; keeps its folder and filter from then on.
     QFileDialog* gibDlgOpenEA();

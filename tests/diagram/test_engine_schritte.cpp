@@ -229,23 +229,22 @@ INSTANTIATE_TEST_SUITE_P(Saaten, SchritteZufall, ::testing::ValuesIn(saaten()));
 
 TEST(Schritte, TexteNennenDenSchritt) {
     EngineArbeitsplatz p;
-    QUndoStack& stapel = p.engine->gibSchritte();
     TBildZustand* q1 = p.setze("q1", 100, 100);
-    EXPECT_EQ(stapel.undoText(), QStringLiteral("Zustand q1 erstellen"));
+    EXPECT_EQ(p.engine->gibRueckgaengigText(), QStringLiteral("Zustand q1 erstellen"));
     TBildZustand* q2 = p.setze("q2", 250, 100);
     p.verbinde(q1, q2, "a");
-    EXPECT_EQ(stapel.undoText(), QStringLiteral("Verbindung von q1 nach q2 erstellen"));
+    EXPECT_EQ(p.engine->gibRueckgaengigText(), QStringLiteral("Verbindung von q1 nach q2 erstellen"));
     p.verbinde(q1, q2, "b");
-    EXPECT_EQ(stapel.undoText(), QStringLiteral("Verbindung von q1 nach q2 ergänzen"));
+    EXPECT_EQ(p.engine->gibRueckgaengigText(), QStringLiteral("Verbindung von q1 nach q2 ergänzen"));
     p.klicke(q1);
     p.namensAntworten.push_back("q\xe4");
     p.engine->benenneMarkiertenUm();
-    EXPECT_EQ(stapel.undoText(), QStringLiteral("Zustand q1 in qä umbenennen"));
+    EXPECT_EQ(p.engine->gibRueckgaengigText(), QStringLiteral("Zustand q1 in qä umbenennen"));
     p.engine->loescheMarkierten();
-    EXPECT_EQ(stapel.undoText(), QStringLiteral("Zustand qä löschen"));
+    EXPECT_EQ(p.engine->gibRueckgaengigText(), QStringLiteral("Zustand qä löschen"));
     p.engine->macheRueckgaengig();
-    EXPECT_EQ(stapel.redoText(), QStringLiteral("Zustand qä löschen"));
-    EXPECT_EQ(stapel.undoText(), QStringLiteral("Zustand q1 in qä umbenennen"));
+    EXPECT_EQ(p.engine->gibWiederherstellenText(), QStringLiteral("Zustand qä löschen"));
+    EXPECT_EQ(p.engine->gibRueckgaengigText(), QStringLiteral("Zustand q1 in qä umbenennen"));
 }
 
 // A drag is one step from press to release in every redraw mode; one that ends where it began
@@ -266,7 +265,7 @@ TEST(Schritte, ZiehenIstEinSchritt) {
             p.bewege(x, 150);
         p.lasseLos(160, 150);
         EXPECT_EQ(stapel.count(), schritte + 1);
-        EXPECT_EQ(stapel.undoText(), QStringLiteral("Zustand q1 verschieben"));
+        EXPECT_EQ(p.engine->gibRueckgaengigText(), QStringLiteral("Zustand q1 verschieben"));
 
         p.druecke(160, 150);
         p.bewege(200, 200);

@@ -408,7 +408,7 @@ void THauptfensterTest::menueUndWerkzeugleiste() {
 void THauptfensterTest::werkzeugleiste() {
     QStringList gruppen;
     for (QAction* a : haupt->menuBar()->actions()) gruppen << a->text();
-    QCOMPARE(gruppen, (QStringList{"&Datei", "&Fenster", "Automaten...", "&Hilfe"}));
+    QCOMPARE(gruppen, (QStringList{"&Datei", "&Bearbeiten", "&Fenster", "Automaten...", "&Hilfe"}));
 
     // Tooltips are the hints' parts before "|"; each button runs its menu item.
     struct Knopf {
