@@ -212,8 +212,12 @@ void schreibeSektion(std::string& inhalt, std::string_view name) {
 // --- writing ----------------------------------------------------------------------------------
 
 bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
-    if (istJflapDatei(datei))
-        return speichereJflap(datei, fragen);
+    if (istJflapDatei(datei)) {
+        if (!speichereJflap(datei, fragen))
+            return false;
+        schritte->setClean();
+        return true;
+    }
     // A text the format cannot carry would come back changed, or the file would not open again.
     // The editor refuses such texts; a document read from an odd file may still hold one.
     std::string unzulaessig;
@@ -379,8 +383,12 @@ bool TZantoEngine::lade(const std::string& datei) {
         meldungen->warnung(w1252("Die ausgewählte Datei exisitiert nicht!"));
         return false;
     }
-    if (istJflapDatei(datei))
-        return ladeJflap(datei);
+    if (istJflapDatei(datei)) {
+        // Reading builds the document with the editing commands; none of it is a step.
+        const bool geladen = ladeJflap(datei);
+        schritte->clear();
+        return geladen;
+    }
     // The file is opened and read once; both layouts are read from these bytes.
     const TIniDatei ini = leseIniDatei(datei);
     if (!istAutomatendatei(ini)) {
