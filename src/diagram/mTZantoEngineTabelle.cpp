@@ -6,6 +6,8 @@
 #include "diagram/mTBildPfad.h"
 #include "diagram/mTBildZustand.h"
 
+#include <QUndoStack>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -74,6 +76,8 @@ void TZantoEngine::uebernimmTabelle(const TAutomatenTabelle& tabelle) {
         startZustand = bildZustaende[*tabelle.start];
     if (tabelle.fehlerZustand)
         schalteFehlerZustand(true);
+    // A document taken over as a whole starts without steps, as a loaded one does.
+    schritte->clear();
     zeichneAlles();
 }
 
