@@ -18,6 +18,6 @@ void TAutomatenTabelle::bildeAlphabetAusEintraegen() {
     alphabet.clear();
     std::unordered_set<std::string> gesehen;
     for (const TTabellenEintrag& eintrag : eintraege)
-        if (gesehen.insert(eintrag.eingabe).second)
+        if (!(nea && istLeeresWort(eintrag.eingabe)) && gesehen.insert(eintrag.eingabe).second)
             alphabet.push_back(eintrag.eingabe);
 }

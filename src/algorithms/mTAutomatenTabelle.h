@@ -19,8 +19,13 @@ struct TTabellenEintrag {
 // input its state already has never fires), the start state, the kind and the error switch.
 // `alphabet` holds every input once, in the order of its first appearance in the saved file.
 // Texts are Windows-1252 bytes.
+//
+// A nondeterministic recogniser (`nea`, always with `edea`) may have several entries for one
+// input and entries for the empty word, whose input is the empty text; an input without an entry
+// ends that path, and the error switch plays no part. `alphabet` never holds the empty word.
 struct TAutomatenTabelle {
     bool edea = false;
+    bool nea = false;
     std::vector<std::string> namen;
     std::vector<bool> akzeptiert;
     std::vector<TTabellenEintrag> eintraege;
@@ -37,6 +42,8 @@ struct TAutomatenTabelle {
     // Sets the alphabet to the inputs of the entries in their order (for a table whose entries
     // stand in file order).
     void bildeAlphabetAusEintraegen();
+    // The input that stands for the empty word in a nondeterministic table.
+    static bool istLeeresWort(const std::string& eingabe) { return eingabe.empty(); }
 };
 
 // The name the error state shows in answers.
