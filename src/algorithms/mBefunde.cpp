@@ -2,11 +2,115 @@
 
 #include "algorithms/mTUebergangsTafel.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 namespace {
 
 // Quotation marks of German text in Windows-1252: „ and “.
 std::string inZeichen(const std::string& text) {
     return "\x84" + text + "\x93";
+}
+
+// The targets of the state's entries for the input, each once, in the entries' order:
+// „q“, „r“ und „s“.
+std::string zielAufzaehlung(const TAutomatenTabelle& tabelle, std::size_t zustand, const std::string& eingabe) {
+    std::vector<std::size_t> ziele;
+    for (const TTabellenEintrag& e : tabelle.eintraege)
+        if (e.von == zustand && e.eingabe == eingabe && std::find(ziele.begin(), ziele.end(), e.nach) == ziele.end())
+            ziele.push_back(e.nach);
+    std::string text;
+    for (std::size_t i = 0; i < ziele.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == ziele.size() ? " und " : ", ";
+        text += inZeichen(tabelle.namen[ziele[i]]);
+    }
+    return text;
+}
+
+// The states reached from `von` along the given edges (pairs of source and target).
+std::vector<char> erreichbarUeber(std::size_t n, const std::vector<std::pair<std::size_t, std::size_t>>& kanten,
+                                  const std::vector<std::size_t>& von) {
+    std::vector<std::size_t> anfang(n + 1, 0);
+    for (const auto& k : kanten)
+        ++anfang[k.first + 1];
+    for (std::size_t q = 0; q < n; ++q)
+        anfang[q + 1] += anfang[q];
+    std::vector<std::size_t> nach(kanten.size());
+    std::vector<std::size_t> stelle(anfang.begin(), anfang.end() - 1);
+    for (const auto& k : kanten)
+        nach[stelle[k.first]++] = k.second;
+    std::vector<char> erreicht(n, 0);
+    std::vector<std::size_t> offen;
+    for (const std::size_t q : von)
+        if (!erreicht[q]) {
+            erreicht[q] = 1;
+            offen.push_back(q);
+        }
+    while (!offen.empty()) {
+        const std::size_t q = offen.back();
+        offen.pop_back();
+        for (std::size_t j = anfang[q]; j < anfang[q + 1]; ++j)
+            if (!erreicht[nach[j]]) {
+                erreicht[nach[j]] = 1;
+                offen.push_back(nach[j]);
+            }
+    }
+    return erreicht;
+}
+
+std::vector<TBefund> pruefeNea(const TAutomatenTabelle& tabelle) {
+    std::vector<TBefund> befunde;
+    const std::size_t n = tabelle.gibAnzahl();
+    std::vector<std::pair<std::size_t, std::size_t>> vorwaerts;
+    std::vector<std::pair<std::size_t, std::size_t>> rueckwaerts;
+    for (const TTabellenEintrag& e : tabelle.eintraege) {
+        vorwaerts.emplace_back(e.von, e.nach);
+        rueckwaerts.emplace_back(e.nach, e.von);
+    }
+
+    if (!tabelle.start) {
+        befunde.push_back({TBefund::Art::KeinStartzustand, 0, {}, 0, false});
+    } else {
+        const std::vector<char> erreichbar = erreichbarUeber(n, vorwaerts, {*tabelle.start});
+        for (std::size_t q = 0; q < n; ++q)
+            if (!erreichbar[q])
+                befunde.push_back({TBefund::Art::Unerreichbar, q, {}, 0, false});
+    }
+
+    // Per state, its inputs in the alphabet's order and then the empty word.
+    std::vector<std::string> eingaben = tabelle.alphabet;
+    for (const TTabellenEintrag& e : tabelle.eintraege)
+        if (!TAutomatenTabelle::istLeeresWort(e.eingabe) &&
+            std::find(eingaben.begin(), eingaben.end(), e.eingabe) == eingaben.end())
+            eingaben.push_back(e.eingabe);
+    eingaben.emplace_back();
+    std::vector<std::vector<std::pair<std::string, std::size_t>>> jeZustand(n);
+    for (const TTabellenEintrag& e : tabelle.eintraege)
+        jeZustand[e.von].emplace_back(e.eingabe, e.nach);
+    for (std::size_t q = 0; q < n; ++q) {
+        std::sort(jeZustand[q].begin(), jeZustand[q].end());
+        jeZustand[q].erase(std::unique(jeZustand[q].begin(), jeZustand[q].end()), jeZustand[q].end());
+        for (const std::string& eingabe : eingaben) {
+            const auto von = std::lower_bound(jeZustand[q].begin(), jeZustand[q].end(), std::pair(eingabe, std::size_t(0)));
+            const auto bis =
+                std::upper_bound(jeZustand[q].begin(), jeZustand[q].end(), std::pair(eingabe, SIZE_MAX));
+            const bool mehrere = bis - von > 1;
+            if (mehrere || (TAutomatenTabelle::istLeeresWort(eingabe) && von != bis))
+                befunde.push_back({TBefund::Art::Nichtdeterministisch, q, eingabe, 0, false});
+        }
+    }
+
+    std::vector<std::size_t> akzeptierende;
+    for (std::size_t q = 0; q < n; ++q)
+        if (tabelle.akzeptiert[q])
+            akzeptierende.push_back(q);
+    const std::vector<char> lebendig = erreichbarUeber(n, rueckwaerts, akzeptierende);
+    for (std::size_t q = 0; q < n; ++q)
+        if (!lebendig[q])
+            befunde.push_back({TBefund::Art::KeinAkzeptierenErreichbar, q, {}, 0, false});
+    return befunde;
 }
 
 } // namespace
@@ -30,6 +134,13 @@ std::string TBefund::gibText(const TAutomatenTabelle& tabelle) const {
     }
     case Art::KeinAkzeptierenErreichbar:
         return "Vom Zustand " + inZeichen(tabelle.namen[zustand]) + " aus ist kein akzeptierender Zustand erreichbar.";
+    case Art::Nichtdeterministisch:
+        if (TAutomatenTabelle::istLeeresWort(eingabe))
+            return "Der Zustand " + inZeichen(tabelle.namen[zustand]) +
+                   " hat \xDC" "berg\xE4nge ohne Eingabe (leeres Wort) nach " +
+                   zielAufzaehlung(tabelle, zustand, eingabe) + ".";
+        return "Der Zustand " + inZeichen(tabelle.namen[zustand]) + " hat f\xFCr die Eingabe " + inZeichen(eingabe) +
+               " mehrere \xDC" "berg\xE4nge: nach " + zielAufzaehlung(tabelle, zustand, eingabe) + ".";
     }
     return {};
 }
@@ -46,11 +157,15 @@ std::string TBefund::gibArtText() const {
         return "unbenutzter Eintrag";
     case Art::KeinAkzeptierenErreichbar:
         return "ohne Weg zur Akzeptanz";
+    case Art::Nichtdeterministisch:
+        return "nichtdeterministisch";
     }
     return {};
 }
 
 std::vector<TBefund> pruefeAutomat(const TAutomatenTabelle& tabelle) {
+    if (tabelle.nea)
+        return pruefeNea(tabelle);
     std::vector<TBefund> befunde;
     TAusgabenVerzeichnis ausgaben;
     const TUebergangsTafel tafel(tabelle, tabelle.alphabet, ausgaben);

@@ -1,6 +1,7 @@
 #include "algorithms/mMinimierung.h"
 
 #include "algorithms/mTUebergangsTafel.h"
+#include "algorithms/mTeilmengenKonstruktion.h"
 
 #include <algorithm>
 #include <numeric>
@@ -82,6 +83,8 @@ struct TPartition {
 } // namespace
 
 TAutomatenTabelle minimiere(const TAutomatenTabelle& tabelle) {
+    if (tabelle.nea)
+        return minimiere(konstruiereTeilmengen(tabelle).dea);
     TAusgabenVerzeichnis ausgaben;
     const TUebergangsTafel tafel(tabelle, tabelle.alphabet, ausgaben);
     const std::uint32_t k = tafel.gibSymbolAnzahl();

@@ -10,6 +10,9 @@
 // does one member of it remain as a state of its own (without entries). An EDEA's result has
 // no outputs. The table must have a start state.
 //
+// A nondeterministic table is made deterministic first (konstruiereTeilmengen, which may throw
+// ETeilmengenGrenze); its states are named by their subsets.
+//
 // Partition refinement after Valmari (blocks and markers in flat arrays), O(n k log n) for n
 // states and k inputs, starting from the blocks of equal acceptance (EDEA) or of equal outputs
 // per input (DEA).

@@ -1,6 +1,7 @@
 #include "algorithms/mVergleich.h"
 
 #include "algorithms/mTUebergangsTafel.h"
+#include "algorithms/mTeilmengenKonstruktion.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -55,6 +56,8 @@ std::vector<std::string> gibVergleichsAlphabet(const TAutomatenTabelle& a, const
 }
 
 TVergleichsErgebnis vergleiche(const TAutomatenTabelle& a, const TAutomatenTabelle& b) {
+    if (a.nea || b.nea)
+        return vergleiche(a.nea ? gibDeterministisch(a) : a, b.nea ? gibDeterministisch(b) : b);
     const std::vector<std::string> alphabet = gibVergleichsAlphabet(a, b);
     TAusgabenVerzeichnis ausgaben;
     const TUebergangsTafel ta(a, alphabet, ausgaben);

@@ -20,5 +20,7 @@ std::vector<std::string> gibVergleichsAlphabet(const TAutomatenTabelle& a, const
 // EDEA accept the same words, DEA give the same outputs (acceptance does not count). Otherwise
 // the counterexample is a shortest word on which they differ, and the first of those in the
 // alphabet's order, compared symbol by symbol. Breadth-first search over pairs of states.
-// Both tables must have a start state and be of the same kind.
+// Both tables must have a start state and be of the same kind; a nondeterministic table counts
+// as an EDEA and is made deterministic first (gibDeterministisch, which may throw
+// ETeilmengenGrenze).
 TVergleichsErgebnis vergleiche(const TAutomatenTabelle& a, const TAutomatenTabelle& b);

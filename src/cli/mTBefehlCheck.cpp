@@ -27,6 +27,8 @@ QString artSchluessel(TBefund::Art art) {
         return QStringLiteral("unused-entry");
     case TBefund::Art::KeinAkzeptierenErreichbar:
         return QStringLiteral("no-way-to-acceptance");
+    case TBefund::Art::Nichtdeterministisch:
+        return QStringLiteral("nondeterministic");
     }
     return {};
 }
