@@ -195,7 +195,19 @@ TAutomatenTabelle minimiere(const TAutomatenTabelle& tabelle) {
     auto ausgabeIn = [&](std::uint32_t q, std::uint32_t a) {
         return tabelle.edea ? 0u : tafel.ausgabe(alt[q], a);
     };
+    // Whether a member of a class has an entry of its own for an input: the result keeps one
+    // there, so that minimising a complete automaton gives a complete one.
+    std::vector<char> explizit(std::size_t(bloeckeGesamt) * k, 0);
+    for (std::uint32_t q = 0; q < n; ++q)
+        for (std::uint32_t a = 0; a < k; ++a)
+            if (tafel.eintrag(alt[q], a) >= 0)
+                explizit[std::size_t(B.S[q]) * k + a] = 1;
     bool fehlerBlockAlsZustand = startBlock == fehlerBlock;
+    for (std::uint32_t blk = 0; blk < bloeckeGesamt && !fehlerBlockAlsZustand; ++blk)
+        for (std::uint32_t a = 0; a < k; ++a)
+            if (blk != fehlerBlock && explizit[std::size_t(blk) * k + a] &&
+                B.S[kopf[std::size_t(vertreter[blk]) * k + a]] == fehlerBlock)
+                fehlerBlockAlsZustand = true;
     for (std::uint32_t blk = 0; blk < bloeckeGesamt && !fehlerBlockAlsZustand; ++blk) {
         if (blk == fehlerBlock)
             continue;
@@ -239,11 +251,12 @@ TAutomatenTabelle minimiere(const TAutomatenTabelle& tabelle) {
         for (std::uint32_t a = 0; a < k; ++a) {
             const std::uint32_t ziel = B.S[kopf[std::size_t(q) * k + a]];
             const std::uint32_t ausgabe = ausgabeIn(q, a);
-            // Entries the runner does not need: into the error state's class without output
-            // (the error state does that), or a loop without output when there is no error state.
-            if (ausgabe == 0 && ziel == fehlerBlock)
+            // Where no member had an entry of its own, the runner needs none: the input leads into
+            // the error state's class, or (without an error state) the automaton stays.
+            const bool eigenerEintrag = explizit[std::size_t(blk) * k + a] != 0;
+            if (ausgabe == 0 && ziel == fehlerBlock && !(eigenerEintrag && fehlerBlockAlsZustand))
                 continue;
-            if (ausgabe == 0 && !tabelle.fehlerZustand && ziel == blk)
+            if (ausgabe == 0 && !tabelle.fehlerZustand && ziel == blk && !eigenerEintrag)
                 continue;
             ergebnis.fuegeEintragHinzu(zustandVon[blk], tabelle.alphabet[a], zustandVon[ziel],
                                        ausgaben.text(ausgabe));

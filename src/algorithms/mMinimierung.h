@@ -5,10 +5,12 @@
 // The automaton with the fewest states that behaves like the given one: an EDEA accepts the
 // same words, a DEA gives the same outputs for every word. States the start cannot reach are
 // dropped; states that behave alike become one, named after its first member in the table's
-// order. The error state stays switched on when it was on and stands for every state that
-// behaves like it; only when the start state or an entry with an output leads into that class
-// does one member of it remain as a state of its own (without entries). An EDEA's result has
-// no outputs. The table must have a start state.
+// order. A class has an entry for an input wherever one of its members had one of its own; where
+// none had, the input keeps its meaning without one (into the error state, or staying). The error
+// state stays switched on when it was on and stands for every state that behaves like it; only
+// when the start state, an entry with an output or an entry of a member's own leads into that
+// class does one member of it remain as a state of its own. An EDEA's result has no outputs. The
+// table must have a start state.
 //
 // A nondeterministic table is made deterministic first (konstruiereTeilmengen, which may throw
 // ETeilmengenGrenze); its states are named by their subsets.

@@ -1,5 +1,6 @@
 // Comparison and minimisation against brute force: random automata of both kinds, with and
 // without error state, every word up to length 6 run through the runner itself.
+#include "algorithms/mBefunde.h"
 #include "algorithms/mMinimierung.h"
 #include "algorithms/mTLaufAutomat.h"
 #include "algorithms/mVergleich.h"
@@ -169,6 +170,47 @@ TEST(MinimierungZufall, GleichesVerhaltenMitDerKleinstenZahlVonZustaenden) {
         const bool fDoppelt = fErreicht && ergebnisKlassen.count(f->second) > 0;
         EXPECT_EQ(m.gibAnzahl() + (fErreicht && !fDoppelt ? 1 : 0), klassen.size()) << "Fall " << fall;
     }
+}
+
+// Minimising a complete automaton gives a complete one: an entry stays wherever a member of a
+// class had one of its own, loops and entries into a state like the error state included.
+TEST(MinimierungZufall, VollstaendigBleibtVollstaendig) {
+    std::mt19937 zufall(815);
+    auto zahl = [&](std::size_t bis) { return std::uniform_int_distribution<std::size_t>(0, bis - 1)(zufall); };
+    for (int fall = 0; fall < 300; ++fall) {
+        const bool edea = fall % 2 == 0;
+        TAutomatenTabelle a;
+        a.edea = edea;
+        a.fehlerZustand = zahl(2) == 0;
+        const std::size_t n = 1 + zahl(5);
+        for (std::size_t q = 0; q < n; ++q)
+            a.fuegeZustandHinzu("q" + std::to_string(q), zahl(2) == 0);
+        for (std::size_t q = 0; q < n; ++q)
+            for (const std::string s : {"0", "1"})
+                a.fuegeEintragHinzu(q, s, zahl(n), edea || zahl(3) == 0 ? "" : "x");
+        a.bildeAlphabetAusEintraegen();
+        a.start = 0;
+        const TAutomatenTabelle m = minimiere(a);
+        for (const TBefund& b : pruefeAutomat(m))
+            EXPECT_NE(b.art, TBefund::Art::FehlendeEingabe) << "Fall " << fall << ": " << b.gibText(m);
+        TLaufAutomat la(a);
+        TLaufAutomat lm(m);
+        for (const Wort& w : alleWoerter(a.alphabet, 5))
+            ASSERT_EQ(verhalten(la, edea, w), verhalten(lm, edea, w)) << "Fall " << fall;
+    }
+
+    // The textbook case: two states, each with a loop; the loops stay.
+    TAutomatenTabelle t;
+    t.edea = true;
+    t.fuegeZustandHinzu("a", false);
+    t.fuegeZustandHinzu("b", true);
+    t.fuegeEintragHinzu(0, "0", 0, "");
+    t.fuegeEintragHinzu(0, "1", 1, "");
+    t.fuegeEintragHinzu(1, "0", 1, "");
+    t.fuegeEintragHinzu(1, "1", 0, "");
+    t.bildeAlphabetAusEintraegen();
+    t.start = 0;
+    EXPECT_EQ(minimiere(t).eintraege.size(), 4u);
 }
 
 } // namespace
