@@ -7,10 +7,15 @@
 namespace {
 
 // A quoted DOT string: the text in UTF-8 with '"' and '\' escaped. Graphviz reads further
-// escapes (\n, \l, \N, ...) in labels; a doubled backslash stands for itself.
+// escapes (\n, \l, \N, ...) in labels; a doubled backslash stands for itself. It also reads
+// character entities (&amp;, &lt;, &#38;, ...) in every label, so '&' is written as one.
 std::string dotText(const std::string& text) {
     std::string ergebnis = "\"";
     for (const char c : nachUtf8(text)) {
+        if (c == '&') {
+            ergebnis += "&amp;";
+            continue;
+        }
         if (c == '"' || c == '\\')
             ergebnis += '\\';
         ergebnis += c;

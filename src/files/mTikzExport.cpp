@@ -73,15 +73,20 @@ std::string latexText(const std::string& text) {
         case '"':
             ergebnis += "\\textquotedbl{}";
             continue;
+        case '\'':
+            // Straight, as typed: T1 sets ' as a curly quote, and '' as a double one.
+            ergebnis += "\\textquotesingle{}";
+            continue;
+        case '`':
+            ergebnis += "\\textasciigrave{}";
+            continue;
         case '-':
         case ',':
-        case '\'':
-        case '`':
         case '!':
         case '?':
         case '[':
         case ']':
-            // Braced: no ligature (--, ,,, '', !`, ?`) and no option bracket.
+            // Braced: no ligature (--, ---, ,,, !`, ?`, <<, >>) and no option bracket.
             ergebnis += '{';
             ergebnis += c;
             ergebnis += '}';

@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QXmlStreamReader>
 
 #include <map>
 #include <ostream>
@@ -147,9 +148,10 @@ TEST_P(TikzUndDot, DotNimmtJedeDateiUndZeigtZustaendeUndVerbindungen) {
     Liste<TBildZustand>& zustaende = dokument.engine.gibZustaende();
     for (zustaende.zumAnfang(); !zustaende.istHinterEnde(); zustaende.vor()) {
         const TBildZustand* z = zustaende.gibAktuelles();
-        // Graphviz keeps "\\" in the attribute; it stands for one backslash in the drawing.
+        // Graphviz keeps "\\" and "&amp;" in the attribute; they stand for one backslash and one
+        // ampersand in the drawing.
         QString name = ausWindows1252(z->gibZustand()->gibName());
-        name.replace("\\", "\\\\");
+        name.replace("\\", "\\\\").replace("&", "&amp;");
         erwartet.insert({name, z->istAkzeptiert() ? "doublecircle" : "circle"});
     }
     EXPECT_EQ(gelesen, erwartet);
@@ -162,13 +164,15 @@ TEST_P(TikzUndDot, DotNimmtJedeDateiUndZeigtZustaendeUndVerbindungen) {
     }
     std::multiset<QString> erwarteteKanten;
     const auto name = [](const TBildZustand* z) {
-        return z->gibZustand()->gibName().empty() ? QString() : ausWindows1252(z->gibZustand()->gibName()).replace("\\", "\\\\");
+        return z->gibZustand()->gibName().empty()
+                   ? QString()
+                   : ausWindows1252(z->gibZustand()->gibName()).replace("\\", "\\\\").replace("&", "&amp;");
     };
     Liste<TBildPfad>& verbindungen = dokument.engine.gibVerbindungenListe();
     for (verbindungen.zumAnfang(); !verbindungen.istHinterEnde(); verbindungen.vor()) {
         const TBildPfad* p = verbindungen.gibAktuelles();
         erwarteteKanten.insert(name(p->gibVon()) + " -> " + name(p->gibNach()) + " : " +
-                               ausWindows1252(p->gibBeschriftung()).replace("\\", "\\\\"));
+                               ausWindows1252(p->gibBeschriftung()).replace("\\", "\\\\").replace("&", "&amp;"));
     }
     if (const TBildZustand* fehler = dokument.engine.gibFehlerZustand())
         for (zustaende.zumAnfang(); !zustaende.istHinterEnde(); zustaende.vor())
@@ -191,7 +195,7 @@ TEST(TikzText, SonderzeichenWerdenZuLatex) {
         {"#$%&{}", "\\#\\$\\%\\&\\{\\}"},
         {"~^", "\\textasciitilde{}\\textasciicircum{}"},
         {"<|>\"", "\\textless{}\\textbar{}\\textgreater{}\\textquotedbl{}"},
-        {"--,,''!`", "{-}{-}{,}{,}{'}{'}{!}{`}"},
+        {"--,,''!`", "{-}{-}{,}{,}\\textquotesingle{}\\textquotesingle{}{!}\\textasciigrave{}"},
         {"[x]", "{[}x{]}"},
         {"Gr\xFCn \xDF", "Gr\xC3\xBCn \xC3\x9F"},
         {"a\tb", "ab"},
@@ -232,6 +236,70 @@ TEST(TikzText, StartAkzeptanzSchleifenGegenpaareUndFehlerzustand) {
     EXPECT_EQ(ohne.find("edge (z2)"), std::string::npos) << ohne;
     EXPECT_EQ(ohne.find("\\documentclass[border=5pt]{standalone}"), ohne.find('\n') + 1) << ohne;
     EXPECT_NE(ohne.find("\\end{document}"), std::string::npos);
+}
+
+
+// What the reader of the picture shows is what was typed: sequences that TeX would join into
+// other characters, and entities that Graphviz would replace.
+class TextWieGetippt : public ::testing::Test {
+protected:
+    TDokument dokument{breite, hoehe};
+    QTemporaryDir ordner;
+
+    QString pfad(const QString& name) const { return QDir(ordner.path()).filePath(name); }
+
+    // One state per name, in a row, without connections.
+    void ladeZustaende(const std::vector<std::string>& namen) {
+        std::string ea = "[Version]\r\nVersion=2.0\r\n[main]\r\ntyp=EDEA\r\n[Zust\xE4nde]\r\n";
+        int y = 40;
+        for (const std::string& name : namen) {
+            ea += "0," + name + "=100," + std::to_string(y) + "\r\n";
+            y += 50;
+        }
+        const std::string datei = pfad("text.ea").toStdString();
+        schreibeDatei(datei, ea);
+        ASSERT_TRUE(dokument.engine.lade(datei));
+    }
+};
+
+TEST_F(TextWieGetippt, TikzImPdf) {
+    const std::vector<std::string> folgen{"''", "``", ",,", ">>", "<<", "---", "--", "~~", "'a'", "!`", "?`"};
+    std::vector<std::string> namen;
+    for (const std::string& folge : folgen)
+        namen.push_back("X" + folge + "X");
+    ASSERT_NO_FATAL_FAILURE(ladeZustaende(namen));
+    exportiereTikz(dokument.engine, pfad("text.tex").toStdString(), true);
+    const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdflatex.isEmpty() || pdftotext.isEmpty())
+        GTEST_SKIP() << "pdflatex or pdftotext is not installed";
+    const ProgrammErgebnis e =
+        starte(pdflatex, {"-interaction=nonstopmode", "-halt-on-error", "-no-shell-escape", "text.tex"}, ordner.path());
+    ASSERT_EQ(e.code, 0) << e.ausgabe;
+    const ProgrammErgebnis text = starte(pdftotext, {"-enc", "UTF-8", "text.pdf", "-"}, ordner.path());
+    ASSERT_EQ(text.code, 0) << text.ausgabe;
+    for (const std::string& name : namen)
+        EXPECT_NE(text.ausgabe.find(name), std::string::npos) << name << " in:\n" << text.ausgabe;
+}
+
+TEST_F(TextWieGetippt, DotImSvg) {
+    const std::vector<std::string> namen{"&amp;", "&lt;", "a&b", "&#38;", "&"};
+    ASSERT_NO_FATAL_FAILURE(ladeZustaende(namen));
+    exportiereDot(dokument.engine, pfad("text.dot").toStdString());
+    const QString dot = QStandardPaths::findExecutable(QStringLiteral("dot"));
+    if (dot.isEmpty())
+        GTEST_SKIP() << "dot (Graphviz) is not installed";
+    const ProgrammErgebnis svg = starte(dot, {"-Tsvg", "text.dot"}, ordner.path());
+    ASSERT_EQ(svg.code, 0) << svg.ausgabe;
+    // The texts of the drawing, as an SVG reader sees them.
+    std::multiset<std::string> gezeigt;
+    QXmlStreamReader leser(QByteArray::fromStdString(svg.ausgabe));
+    while (!leser.atEnd())
+        if (leser.readNext() == QXmlStreamReader::StartElement && leser.name() == QLatin1String("text"))
+            gezeigt.insert(leser.readElementText().toStdString());
+    ASSERT_FALSE(leser.hasError()) << leser.errorString().toStdString();
+    for (const std::string& name : namen)
+        EXPECT_EQ(gezeigt.count(name), 1u) << name;
 }
 
 } // namespace
