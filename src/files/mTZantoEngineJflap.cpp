@@ -253,6 +253,71 @@ QString zahlText(int wert) {
     return QString::number(double(wert), 'f', 1);
 }
 
+// A name or input of a JFLAP file that this program cannot carry as it is, and what it became.
+struct TAenderung {
+    std::string art; // "Zustand" or "Eingabe", Windows-1252
+    QString alt;
+    std::string neu;
+};
+
+// The text in Windows-1252, each character that the code page lacks, a line break or one of
+// `verboten` replaced by '_'.
+std::string ersetzeUntaugliche(const QString& text, const char* verboten) {
+    std::string ergebnis;
+    for (const QChar zeichen : text) {
+        std::string teil = nachWindows1252(QString(zeichen));
+        if (ausWindows1252(teil) != QString(zeichen) || teil == "\r" || teil == "\n" ||
+            std::string_view(verboten).find(teil.front()) != std::string_view::npos)
+            teil = "_";
+        ergebnis += teil;
+    }
+    return ergebnis;
+}
+
+// Without blanks and tabs at the ends.
+std::string ohneRandLeerzeichen(std::string text) {
+    const std::size_t anfang = text.find_first_not_of(" \t");
+    if (anfang == std::string::npos)
+        return {};
+    return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
+}
+
+// A state name an .ea file carries, as near to the JFLAP name as it can be: '=', ']', 'º' and
+// what the code page lacks become '_', blanks at the ends go (which may leave nothing).
+std::string tauglicherName(const QString& text) {
+    return ohneRandLeerzeichen(ersetzeUntaugliche(text, "=]\xBA"));
+}
+
+// An input that the running panel can feed as one symbol: blanks at the ends go, inner blanks
+// and tabs, '=' and what the code page lacks become '_', and a leading ';' or '[' gets a '_'
+// before it.
+std::string tauglicheEingabe(const QString& text) {
+    std::string eingabe = ohneRandLeerzeichen(ersetzeUntaugliche(text, "="));
+    for (char& c : eingabe)
+        if (c == ' ' || c == '\t')
+            c = '_';
+    if (eingabe.empty() || eingabe.front() == ';' || eingabe.front() == '[')
+        eingabe.insert(0, 1, '_');
+    return eingabe;
+}
+
+// One message for every change, a line each (the first twenty, then how many more).
+std::string gibAenderungsText(const std::string& datei, const std::vector<TAenderung>& aenderungen) {
+    std::string text = formatiereMeldung(w1252("Die JFLAP-Datei %s enthält Namen oder Eingaben, die Zanto nicht so "
+                                               "übernehmen kann. Sie wurden geändert:"),
+                                         pfadFuerMeldung(datei));
+    constexpr std::size_t hoechstens = 20;
+    for (std::size_t i = 0; i < aenderungen.size() && i < hoechstens; ++i) {
+        const TAenderung& a = aenderungen[i];
+        text += "\r\n" + a.art + " \x84" + fuerMeldung(nachWindows1252(a.alt)) + "\x93 \x96 jetzt \x84" +
+                fuerMeldung(a.neu) + "\x93";
+    }
+    if (aenderungen.size() > hoechstens)
+        text += "\r\n" + w1252("… und ") + intZuStr(static_cast<long long>(aenderungen.size() - hoechstens)) +
+                w1252(" weitere.");
+    return text;
+}
+
 } // namespace
 
 bool TZantoEngine::istJflapDatei(const std::string& pfad) {
@@ -300,6 +365,9 @@ bool TZantoEngine::ladeJflap(const std::string& datei) {
                           w1252("; geöffnet werden endliche Automaten (fa) und Mealy-Automaten (mealy)."));
 
     // States: numbers unique, names of the kind an .ea file carries, one start state at most.
+    // JFLAP tells states apart by their numbers: a name used twice, or one an .ea file cannot
+    // carry, is changed, keeping what it was in sight, and the user is told.
+    std::vector<TAenderung> aenderungen;
     std::unordered_map<std::string, std::size_t> nachId;
     std::unordered_set<std::string> namen;
     std::optional<std::size_t> start;
@@ -315,11 +383,22 @@ bool TZantoEngine::ladeJflap(const std::string& datei) {
         std::string grund = nachCodepage(z.nameText, *z.name);
         if (grund.empty())
             grund = pruefeZustandsname(*z.name);
+        std::string name = grund.empty() ? *z.name : tauglicherName(z.nameText);
+        if (name.empty())
+            name = "q" + nachWindows1252(QString::fromStdString(z.id));
+        if (namen.count(name) != 0) {
+            name += "#" + nachWindows1252(QString::fromStdString(z.id));
+            while (namen.count(name) != 0)
+                name += "#";
+        }
+        grund = pruefeZustandsname(name);
         if (!grund.empty())
             return verweigere(w1252("Der Zustand ") + zitat(z.nameText) + w1252(" kann nicht übernommen werden: ") +
                               grund);
-        if (!namen.insert(*z.name).second)
-            return verweigere(w1252("Zwei Zustände heißen ") + zitat(*z.name) + ".");
+        if (name != *z.name || ausWindows1252(name) != z.nameText)
+            aenderungen.push_back({"Zustand", z.nameText, name});
+        z.name = name;
+        namen.insert(name);
         if (z.start) {
             if (start)
                 return verweigere(w1252("Sie hat mehrere Startzustände (") + zitat(*inhalt.zustaende[*start].name) +
@@ -353,8 +432,14 @@ bool TZantoEngine::ladeJflap(const std::string& datei) {
         std::string grund = nachCodepage(*u.eingabe, e.eingabe);
         if (grund.empty())
             grund = pruefeEingabe(e.eingabe);
-        if (!grund.empty())
-            return verweigere(welcher + w1252(" kann nicht übernommen werden: ") + grund);
+        // A blank inside would end the symbol in the running panel: it could never be fed.
+        if (!grund.empty() || e.eingabe.find_first_of(" \t") != std::string::npos) {
+            e.eingabe = tauglicheEingabe(*u.eingabe);
+            grund = pruefeEingabe(e.eingabe);
+            if (!grund.empty())
+                return verweigere(welcher + w1252(" kann nicht übernommen werden: ") + grund);
+            aenderungen.push_back({"Eingabe", *u.eingabe, e.eingabe});
+        }
         if (neuerTyp == typDEA) {
             grund = nachCodepage(u.ausgabe, e.ausgabe);
             if (grund.empty())
@@ -482,6 +567,8 @@ bool TZantoEngine::ladeJflap(const std::string& datei) {
         pfad->setzeBild(bild);
     // Draws the whole diagram.
     schalteFehlerZustand(true);
+    if (!aenderungen.empty())
+        meldungen->warnung(gibAenderungsText(datei, aenderungen));
     return true;
 }
 

@@ -11,7 +11,14 @@
 #include "platform/mEZantoFehler.h"
 #include "platform/mTextHilfen.h"
 
+#include <QDir>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <random>
 #include <sstream>
 #include <string>
@@ -450,37 +457,15 @@ INSTANTIATE_TEST_SUITE_P(
                           "und Mealy-Automaten (mealy)."},
         VerweigerungsFall{"ohneTyp", "<structure><automaton>" + zweiZustaende + "</automaton></structure>",
                           "Sie gibt keinen Automatentyp (type) an."},
-        VerweigerungsFall{"nameMitGleichheitszeichen", jflapDatei("fa", zustand("0", "a=b")),
-                          "Der Zustand \"a=b\" kann nicht übernommen werden: Der Name darf die Zeichen =, ] und º "
-                          "nicht enthalten."},
-        VerweigerungsFall{"nameMitLeerzeichenAmRand", jflapDatei("fa", zustand("0", "q0 ")),
-                          "Der Zustand \"q0 \" kann nicht übernommen werden: Der Name darf nicht mit einem Leer- "
-                          "oder Tabulatorzeichen beginnen oder enden."},
-        VerweigerungsFall{"leererName", jflapDatei("fa", zustand("0", "")),
-                          "Der Zustand \"\" kann nicht übernommen werden: Der Name eines Zustands darf nicht leer "
-                          "sein."},
-        VerweigerungsFall{"nameAusserhalbDerCodepage", jflapDatei("fa", zustand("0", "q\xE2\x86\x92")),
-                          "Der Zustand \"q?\" kann nicht übernommen werden: Er enthält Zeichen, die es in "
-                          "Windows-1252 nicht gibt."},
         VerweigerungsFall{"zuLangerName", jflapDatei("fa", zustand("0", std::string(10001, 'q'))),
                           "Der Zustand \"" + std::string(60, 'q') +
                               "…\" kann nicht übernommen werden: Der Name darf nicht länger als 10000 Zeichen "
                               "sein."},
-        VerweigerungsFall{"eingabeMitSemikolon",
-                          jflapDatei("fa", zweiZustaende + uebergang("0", "1", "<read>;a</read>")),
-                          "Der Übergang von \"q0\" nach \"q1\" kann nicht übernommen werden: Die Eingabe darf "
-                          "nicht mit ; oder [ beginnen."},
-        VerweigerungsFall{"eingabeAusserhalbDerCodepage",
-                          jflapDatei("fa", zweiZustaende + uebergang("0", "1", "<read>\xCE\xBB</read>")),
-                          "Der Übergang von \"q0\" nach \"q1\" kann nicht übernommen werden: Er enthält Zeichen, "
-                          "die es in Windows-1252 nicht gibt."},
         VerweigerungsFall{"ausgabeMitZeilenumbruch",
                           jflapDatei("mealy", zweiZustaende + uebergang("0", "1", "<read>a</read>",
                                                                         "<transout>x&#10;y</transout>")),
                           "Der Übergang von \"q0\" nach \"q1\" kann nicht übernommen werden: Die Ausgabe darf "
                           "keinen Zeilenumbruch enthalten."},
-        VerweigerungsFall{"zweiGleicheNamen", jflapDatei("fa", zustand("0", "q") + zustand("1", "q")),
-                          "Zwei Zustände heißen \"q\"."},
         VerweigerungsFall{"zweiGleicheNummern", jflapDatei("fa", zustand("0", "p") + zustand("0", "q")),
                           "Zwei Zustände haben die Nummer \"0\"."},
         VerweigerungsFall{"ohneNummer", jflapDatei("fa", "<state name=\"q\"/>"),
@@ -506,6 +491,233 @@ INSTANTIATE_TEST_SUITE_P(
         VerweigerungsFall{"entitaetenBombe", entitaetenBombe(),
                           "Sie enthält eine Dokumenttypdefinition (DTD); solche Dateien werden nicht geöffnet."},
         VerweigerungsFall{"tiefeVerschachtelung", verschachtelt(200000), "Sie ist zu tief verschachtelt."}));
+
+// --- what is changed on the way in ----------------------------------------------------------------
+
+struct AenderungsFall {
+    const char* name;
+    std::string datei;
+    std::vector<std::string> namen;   // Windows-1252, the states in file order
+    std::vector<std::string> eingaben; // Windows-1252, of the connections' first entries
+    std::string zeilen;                // UTF-8, the lines of the message after its first
+};
+
+void PrintTo(const AenderungsFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+class JflapAendert : public EaDatei, public ::testing::WithParamInterface<AenderungsFall> {};
+
+// A name used twice or one an .ea file cannot carry, and an input that could never be fed as one
+// symbol, are changed so that they still show what they were; one message says what changed.
+TEST_P(JflapAendert, UndSagtWas) {
+    const AenderungsFall& fall = GetParam();
+    TDokument d;
+    schreibeDatei(pfad("x.jff"), fall.datei);
+    ASSERT_TRUE(d.engine.lade(pfad("x.jff"))) << d.meldungen.letzte();
+    ASSERT_EQ(d.meldungen.meldungen.size(), 1u);
+    EXPECT_EQ(d.meldungen.meldungen[0].art, TMeldungenRecorder::Art::Warnung);
+    EXPECT_EQ(d.meldungen.letzte(), "Die JFLAP-Datei " + pfad("x.jff") +
+                                        " enthält Namen oder Eingaben, die Zanto nicht so übernehmen kann. Sie wurden "
+                                        "geändert:" +
+                                        fall.zeilen);
+    const TAutomatenTabelle t = gibTabelle(d.engine);
+    EXPECT_EQ(t.namen, fall.namen);
+    std::vector<std::string> eingaben;
+    for (const TTabellenEintrag& e : t.eintraege)
+        eingaben.push_back(e.eingabe);
+    EXPECT_EQ(eingaben, fall.eingaben);
+    // What was read can be saved and read again as it stands.
+    ASSERT_TRUE(d.engine.speichere(pfad("x.ea"), false));
+    TDokument wieder;
+    ASSERT_TRUE(wieder.engine.lade(pfad("x.ea")));
+    EXPECT_EQ(gibTabelle(wieder.engine).namen, fall.namen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, JflapAendert,
+    ::testing::Values(
+        AenderungsFall{"nameMitGleichheitszeichen", jflapDatei("fa", zustand("0", "a=b") + zustand("1", "a]&gt;=2")),
+                       {"a_b", "a_>_2"}, {},
+                       "\r\nZustand „a=b“ – jetzt „a_b“\r\nZustand „a]>=2“ – jetzt „a_>_2“"},
+        AenderungsFall{"nameMitLeerzeichenAmRand", jflapDatei("fa", zustand("0", " q0 ")), {"q0"}, {},
+                       "\r\nZustand „ q0 “ – jetzt „q0“"},
+        AenderungsFall{"leererName", jflapDatei("fa", zustand("7", "")), {"q7"}, {}, "\r\nZustand „“ – jetzt „q7“"},
+        AenderungsFall{"nameAusserhalbDerCodepage", jflapDatei("fa", zustand("0", "q\xE2\x86\x92")), {"q_"}, {},
+                       "\r\nZustand „q?“ – jetzt „q_“"},
+        AenderungsFall{"zweiGleicheNamen",
+                       jflapDatei("fa", zustand("0", "q", "<initial/>") + zustand("1", "q") + zustand("2", "q#1") +
+                                            uebergang("0", "1", "<read>a</read>")),
+                       {"q", "q#1", "q#1#2"}, {"a"},
+                       "\r\nZustand „q“ – jetzt „q#1“\r\nZustand „q#1“ – jetzt „q#1#2“"},
+        AenderungsFall{"eingabenMitLeerzeichen",
+                       jflapDatei("fa", zweiZustaende + uebergang("0", "1", "<read>. . .</read>") +
+                                            uebergang("1", "0", "<read>0 </read>") +
+                                            uebergang("1", "1", "<read>!l, !k</read>")),
+                       {"q0", "q1"}, {"._._.", "0", "!l,_!k"},
+                       "\r\nEingabe „. . .“ – jetzt „._._.“\r\nEingabe „0 “ – jetzt „0“\r\nEingabe „!l, !k“ – jetzt "
+                       "„!l,_!k“"},
+        AenderungsFall{"eingabeMitSemikolonOderFremdemZeichen",
+                       jflapDatei("fa", zweiZustaende + uebergang("0", "1", "<read>;a</read>") +
+                                            uebergang("1", "0", "<read>\xCE\xBB=</read>")),
+                       {"q0", "q1"}, {"_;a", "__"},
+                       "\r\nEingabe „;a“ – jetzt „_;a“\r\nEingabe „?=“ – jetzt „__“"}));
+
+// --- files that JFLAP wrote in real use ----------------------------------------------------------
+
+// A finite automaton or Mealy machine as JFLAP runs it, read straight from the XML: a word of
+// reads is followed transition by transition, a missing one rejects it.
+struct TJflapLauf {
+    std::map<std::string, std::string> namen; // id -> name as JFLAP shows it
+    std::string start;
+    std::set<std::string> finale;
+    std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> uebergaenge; // (id, read) -> (id, out)
+    std::vector<std::string> reads;
+    bool deterministisch = true;
+    int startZustaende = 0;
+
+    explicit TJflapLauf(const QByteArray& xml) {
+        QXmlStreamReader r(xml);
+        std::string id;
+        std::string von, nach, lies, aus;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.isStartElement()) {
+                const auto n = r.name();
+                if (n == QLatin1String("state")) {
+                    id = r.attributes().value("id").toString().toStdString();
+                    namen[id] = r.attributes().value("name").toString().toStdString();
+                } else if (n == QLatin1String("initial")) {
+                    start = id;
+                    ++startZustaende;
+                } else if (n == QLatin1String("final")) {
+                    finale.insert(id);
+                } else if (n == QLatin1String("transition")) {
+                    von.clear(), nach.clear(), lies.clear(), aus.clear();
+                } else if (n == QLatin1String("from")) {
+                    von = r.readElementText().toStdString();
+                } else if (n == QLatin1String("to")) {
+                    nach = r.readElementText().toStdString();
+                } else if (n == QLatin1String("read")) {
+                    lies = r.readElementText().toStdString();
+                } else if (n == QLatin1String("transout")) {
+                    aus = r.readElementText().toStdString();
+                }
+            } else if (r.isEndElement() && r.name() == QLatin1String("transition")) {
+                const auto [stelle, neu] = uebergaenge.try_emplace({von, lies}, nach, aus);
+                if (!neu && stelle->second != std::pair{nach, aus})
+                    deterministisch = false;
+                if (std::find(reads.begin(), reads.end(), lies) == reads.end())
+                    reads.push_back(lies);
+                if (lies.empty())
+                    deterministisch = false;
+            }
+        }
+    }
+
+    // The same automaton with its reads renamed (as this program reads them).
+    void benenneUm(const std::map<std::string, std::string>& neu) {
+        std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> umbenannt;
+        for (const auto& [schluessel, ziel] : uebergaenge)
+            umbenannt[{schluessel.first, neu.at(schluessel.second)}] = ziel;
+        uebergaenge = std::move(umbenannt);
+        std::vector<std::string> neueReads;
+        for (const std::string& lies : reads)
+            if (std::find(neueReads.begin(), neueReads.end(), neu.at(lies)) == neueReads.end())
+                neueReads.push_back(neu.at(lies));
+        reads = std::move(neueReads);
+    }
+
+    // Whether a word of reads gets through (no transition missing), is accepted, and its outputs.
+    struct Ergebnis {
+        bool durch = true;
+        bool akzeptiert = false;
+        std::string ausgaben;
+    };
+    Ergebnis lauf(const std::vector<std::string>& wort) const {
+        Ergebnis e;
+        std::string zustand = start;
+        for (const std::string& lies : wort) {
+            const auto u = uebergaenge.find({zustand, lies});
+            if (u == uebergaenge.end()) {
+                e.durch = false;
+                return e;
+            }
+            zustand = u->second.first;
+            e.ausgaben += "[" + u->second.second + "]";
+        }
+        e.akzeptiert = finale.count(zustand) != 0;
+        return e;
+    }
+};
+
+// Every deterministic finite automaton and Mealy machine that JFLAP wrote opens, with one
+// message exactly when a name or read had to change, and runs every word of its reads as JFLAP
+// runs it.
+TEST(JflapSammlung, DeterministischeDateienLaufenWieInJflap) {
+    const std::string sammlung = ZANTO_JFLAP_SAMMLUNG;
+    if (!QDir(QString::fromStdString(sammlung)).exists())
+        GTEST_SKIP() << "no collection of JFLAP files at " << sammlung;
+    const std::set<std::string> geaendert{"fa_crlf_dupnames_quiz.jff", "fa_dupnames_genildo.jff",
+                                          "fa_eqnames_ronny.jff",      "fa_pipenames_ronny.jff",
+                                          "fa_readspace_helen.jff",    "fa_readdots_renato.jff",
+                                          "fa_multiread14_cpt411.jff"};
+    int gelesen = 0;
+    for (const QString& ordner : {QStringLiteral("/corpus"), QString()})
+        for (const QFileInfo& info : QDir(QString::fromStdString(sammlung) + ordner)
+                                         .entryInfoList({QStringLiteral("*.jff")}, QDir::Files, QDir::Name)) {
+            const std::string name = info.fileName().toStdString();
+            QFile f(info.filePath());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray xml = f.readAll();
+            const bool art = xml.contains("<type>fa</type>") || xml.contains("<type>mealy</type>");
+            TJflapLauf jflap(xml);
+            if (!art || !jflap.deterministisch || jflap.startZustaende != 1)
+                continue;
+            SCOPED_TRACE(name);
+            ++gelesen;
+            TDokument d;
+            ASSERT_TRUE(d.engine.lade(info.filePath().toStdString())) << d.meldungen.letzte();
+            EXPECT_EQ(d.meldungen.meldungen.size(), geaendert.count(name)) << d.meldungen.letzte();
+
+            // The reads as this program reads them: as in the file, or changed as the message says;
+            // JFLAP's runs are compared on the file so changed.
+            std::map<std::string, std::string> eingabeVon;
+            for (const std::string& lies : jflap.reads)
+                eingabeVon[lies] = nachWindows1252(QString::fromStdString(lies));
+            for (const auto& m : d.meldungen.meldungen) {
+                const QStringList zeilen = ausWindows1252(m.text).split(QStringLiteral("\r\n"));
+                for (const QString& zeile : zeilen) {
+                    static const QRegularExpression aenderung(QStringLiteral("^Eingabe „(.*)“ – jetzt „(.*)“$"));
+                    const QRegularExpressionMatch treffer = aenderung.match(zeile);
+                    if (treffer.hasMatch())
+                        eingabeVon[treffer.captured(1).toStdString()] = nachWindows1252(treffer.captured(2));
+                }
+            }
+            jflap.benenneUm(eingabeVon);
+            const TAutomatenTabelle tabelle = gibTabelle(d.engine);
+            ASSERT_TRUE(tabelle.fehlerZustand);
+            TLaufAutomat zanto(tabelle);
+            std::size_t laenge = 0;
+            for (std::size_t woerter = 1; laenge < 6 && woerter * jflap.reads.size() <= 5000; ++laenge)
+                woerter *= jflap.reads.size();
+            for (const std::vector<std::string>& wort : alleWoerter(jflap.reads, laenge)) {
+                const TJflapLauf::Ergebnis soll = jflap.lauf(wort);
+                const TLaufErgebnis e = zanto.lauf(wort);
+                // A missing transition leads into the error state, which JFLAP's rejection is.
+                ASSERT_EQ(e.endzustand != tabelle.gibAnzahl(), soll.durch);
+                ASSERT_EQ(e.akzeptiert, soll.akzeptiert);
+                if (soll.durch) {
+                    std::string zantoAusgaben;
+                    for (const std::string& a : e.ausgaben)
+                        zantoAusgaben += "[" + a + "]";
+                    ASSERT_EQ(zantoAusgaben, nachWindows1252(QString::fromStdString(soll.ausgaben)));
+                }
+            }
+        }
+    // 26 in the corpus, the rest beside it.
+    EXPECT_GE(gelesen, 26);
+}
 
 // --- what cannot be written ---------------------------------------------------------------------
 
