@@ -26,8 +26,12 @@ TLaufErgebnis TLaufAutomat::lauf(const std::vector<std::string>& symbole) {
     TLaufErgebnis ergebnis;
     automat->setzeZurueck();
     ergebnis.ausgaben.reserve(symbole.size());
-    for (const std::string& symbol : symbole)
+    for (const std::string& symbol : symbole) {
+        if (!ergebnis.ohneUebergang && !fehlerZustand &&
+            automat->gibAktuellenZustand()->gibFolgezustand(symbol) == nullptr)
+            ergebnis.ohneUebergang = ergebnis.ausgaben.size();
         ergebnis.ausgaben.push_back(automat->verarbeiteEingabe(symbol));
+    }
     const TZustand* ende = automat->gibAktuellenZustand();
     ergebnis.akzeptiert = automat->istInAkzeptiertemZustand();
     ergebnis.endzustandsName = ende->gibName();

@@ -3,6 +3,7 @@
 #include "algorithms/mTAutomatenTabelle.h"
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ struct TLaufErgebnis {
     std::size_t endzustand = 0;
     std::string endzustandsName;
     bool akzeptiert = false;
+    // The first symbol (by its place in the word) for which the state had no entry, while no
+    // error state was switched on: the runner stayed where it was, the symbol was not read.
+    std::optional<std::size_t> ohneUebergang;
 };
 
 // A table turned into the states and the runner the window runs: one `TZustand` per state with

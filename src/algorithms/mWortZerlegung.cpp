@@ -16,3 +16,25 @@ std::vector<std::string> zerlegeWort(const std::string& wort) {
     }
     return symbole;
 }
+
+std::vector<std::string> zerlegeZeichenweise(const std::string& wort) {
+    std::vector<std::string> symbole;
+    symbole.reserve(wort.size());
+    for (const char zeichen : wort)
+        if (static_cast<unsigned char>(zeichen) > 32)
+            symbole.emplace_back(1, zeichen);
+    return symbole;
+}
+
+std::vector<std::string> zerlegeWort(const std::string& wort, TZerlegung art) {
+    return art == TZerlegung::Zeichen ? zerlegeZeichenweise(wort) : zerlegeWort(wort);
+}
+
+TZerlegung gibStandardZerlegung(const std::vector<std::string>& alphabet) {
+    if (alphabet.empty())
+        return TZerlegung::Leerzeichen;
+    for (const std::string& eingabe : alphabet)
+        if (eingabe.size() != 1)
+            return TZerlegung::Leerzeichen;
+    return TZerlegung::Zeichen;
+}

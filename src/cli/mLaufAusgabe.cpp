@@ -26,16 +26,21 @@ QJsonObject laufAlsJson(const std::string& wort, const std::vector<std::string>&
     objekt.insert(QStringLiteral("outputs"), alsJsonListe(ergebnis.ausgaben));
     objekt.insert(QStringLiteral("state"), ausWindows1252(ergebnis.endzustandsName));
     objekt.insert(QStringLiteral("accepted"), ergebnis.akzeptiert);
+    objekt.insert(QStringLiteral("noTransition"), ergebnis.ohneUebergang
+                                                      ? QJsonValue(ausWindows1252(symbole[*ergebnis.ohneUebergang]))
+                                                      : QJsonValue());
     return objekt;
 }
 
 TTextZeile gibLaufKopf() {
-    return {"Wort", "Ausgaben", "Endzustand", "akzeptiert"};
+    return {"Wort", "Ausgaben", "Endzustand", "akzeptiert", "ohne Übergang"};
 }
 
-TTextZeile laufAlsZeile(const std::string& wort, const TLaufErgebnis& ergebnis) {
+TTextZeile laufAlsZeile(const std::string& wort, const std::vector<std::string>& symbole,
+                        const TLaufErgebnis& ergebnis) {
     return {nachUtf8(wort), nachUtf8(verbinde(ergebnis.ausgaben)), nachUtf8(ergebnis.endzustandsName),
-            ergebnis.akzeptiert ? "ja" : "nein"};
+            ergebnis.akzeptiert ? "ja" : "nein",
+            ergebnis.ohneUebergang ? nachUtf8(symbole[*ergebnis.ohneUebergang]) : std::string()};
 }
 
 std::string wortAusArgument(const QString& wort) {

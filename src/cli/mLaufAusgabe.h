@@ -11,8 +11,9 @@
 // One run as the command-line tool shows it; texts of the model are Windows-1252.
 QJsonObject laufAlsJson(const std::string& wort, const std::vector<std::string>& symbole,
                         const TLaufErgebnis& ergebnis);
-// Wort, Ausgaben, Endzustand, akzeptiert.
-TTextZeile laufAlsZeile(const std::string& wort, const TLaufErgebnis& ergebnis);
+// Wort, Ausgaben, Endzustand, akzeptiert, ohne Übergang (the first symbol whose state had no entry).
+TTextZeile laufAlsZeile(const std::string& wort, const std::vector<std::string>& symbole,
+                        const TLaufErgebnis& ergebnis);
 TTextZeile gibLaufKopf();
 
 // A word typed on the command line (or read from a list) in Windows-1252. Throws

@@ -62,13 +62,14 @@ int TBefehlCompare::fuehreAus(const QCommandLineParser& parser, TKonsole& konsol
         break;
     }
     case TAusgabeFormat::Csv: {
-        const TTextZeile kopf{"Datei", "gleichwertig", "Gegenbeispiel", "Ausgaben", "Endzustand", "akzeptiert"};
+        const TTextZeile kopf{"Datei", "gleichwertig", "Gegenbeispiel", "Ausgaben", "Endzustand", "akzeptiert",
+                              "ohne Übergang"};
         std::vector<TTextZeile> zeilen;
         for (const auto& [automat, lauf] : {std::pair{&a, &laeufe.a}, std::pair{&b, &laeufe.b}}) {
             if (ergebnis.gleichwertig) {
-                zeilen.push_back({automat->gibDatei(), "ja", "", "", "", ""});
+                zeilen.push_back({automat->gibDatei(), "ja", "", "", "", "", ""});
             } else {
-                TTextZeile zeile = laufAlsZeile(wort, *lauf);
+                TTextZeile zeile = laufAlsZeile(wort, laeufe.symbole, *lauf);
                 zeile.insert(zeile.begin(), {automat->gibDatei(), "nein"});
                 zeilen.push_back(zeile);
             }
@@ -86,7 +87,7 @@ int TBefehlCompare::fuehreAus(const QCommandLineParser& parser, TKonsole& konsol
             kopf.front() = "Datei";
             std::vector<TTextZeile> zeilen;
             for (const auto& [automat, lauf] : {std::pair{&a, &laeufe.a}, std::pair{&b, &laeufe.b}}) {
-                TTextZeile zeile = laufAlsZeile(wort, *lauf);
+                TTextZeile zeile = laufAlsZeile(wort, laeufe.symbole, *lauf);
                 zeile.front() = automat->gibDatei();
                 zeilen.push_back(zeile);
             }

@@ -89,7 +89,7 @@ bool schreibePascal(TExportAuftrag& a) {
     TZantoEngine& e = a.engine;
     // The same check as the window's export command.
     if (e.gibStartZustand() == nullptr || e.gibVerbindungenListe().istLeer() || e.gibZustaende().istLeer()) {
-        a.meldungen.warnung(w1252("Dieser Automat ist nicht vollständig."));
+        a.meldungen.warnung(e.gibUnvollstaendigText());
         return false;
     }
     const QString art = a.parser.value(QStringLiteral("kind"));

@@ -178,6 +178,11 @@ int TBefehlGrade::fuehreAus(const QCommandLineParser& parser, TKonsole& konsole)
         throw EKommandozeilenFehler("Referenz und mindestens eine Datei oder ein Ordner erwartet. Aufruf: zanto-cli "
                                     "grade REFERENZ DATEI_ODER_ORDNER...");
 
+    // A path that names nothing is a mistake on the command line, not a submission to grade.
+    for (const QString& angabe : argumente.mid(1))
+        if (!QFileInfo::exists(angabe))
+            throw EKommandozeilenFehler("Die Datei oder der Ordner „" + qStringZuPfad(angabe) + "“ existiert nicht.");
+
     TMeldungenKonsole meldungen(&konsole);
     TGeladenerAutomat referenz(qStringZuPfad(argumente.first()), &meldungen);
     referenz.lade();

@@ -25,11 +25,17 @@ void TBefehlRun::richteEin(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(QStringLiteral("words"),
                                         QStringLiteral("Liest weitere Wörter aus einer Textdatei, eines je Zeile."),
                                         QStringLiteral("datei")));
+    parser.addOption(QCommandLineOption(QStringLiteral("zeichenweise"),
+                                        QStringLiteral("Liest jedes Zeichen eines Worts als ein Symbol (Vorgabe, "
+                                                       "wenn jede Eingabe des Automaten ein Zeichen ist).")));
+    parser.addOption(QCommandLineOption(QStringLiteral("leerzeichen"),
+                                        QStringLiteral("Symbole enden an einem Leerzeichen, wie im Feld "
+                                                       "„Eingabewort“ (Vorgabe sonst).")));
     parser.addOption(gibFormatOption());
     parser.addPositionalArgument(QStringLiteral("datei"), QStringLiteral("Die Automatendatei (.ea oder .jff)."));
     parser.addPositionalArgument(QStringLiteral("wort"),
-                                 QStringLiteral("Ein Wort; Symbole durch Leerzeichen getrennt, wie im Feld "
-                                                "„Eingabewort“."),
+                                 QStringLiteral("Ein Wort; zeichenweise oder durch Leerzeichen getrennt "
+                                                "(siehe --zeichenweise, --leerzeichen)."),
                                  QStringLiteral("[WORT...]"));
 }
 
@@ -49,22 +55,29 @@ int TBefehlRun::fuehreAus(const QCommandLineParser& parser, TKonsole& konsole) {
     }
     if (woerter.empty())
         throw EKommandozeilenFehler("Keine Wörter angegeben: Wörter nach der Datei oder --words LISTE.");
+    const bool zeichenweise = parser.isSet(QStringLiteral("zeichenweise"));
+    const bool leerzeichen = parser.isSet(QStringLiteral("leerzeichen"));
+    if (zeichenweise && leerzeichen)
+        throw EKommandozeilenFehler("--zeichenweise und --leerzeichen schließen einander aus.");
 
     TMeldungenKonsole meldungen(&konsole);
     TGeladenerAutomat automat(qStringZuPfad(argumente.first()), &meldungen);
     automat.lade();
     automat.pruefeLauffaehig();
 
+    const TZerlegung zerlegung = zeichenweise  ? TZerlegung::Zeichen
+                                 : leerzeichen ? TZerlegung::Leerzeichen
+                                               : gibStandardZerlegung(automat.gibTabelle().alphabet);
     TLaufAutomat lauf(automat.gibTabelle());
     QJsonArray json;
     std::vector<TTextZeile> zeilen;
     for (const std::string& wort : woerter) {
-        const std::vector<std::string> symbole = zerlegeWort(wort);
+        const std::vector<std::string> symbole = zerlegeWort(wort, zerlegung);
         const TLaufErgebnis ergebnis = lauf.lauf(symbole);
         if (format == TAusgabeFormat::Json)
             json.append(laufAlsJson(wort, symbole, ergebnis));
         else
-            zeilen.push_back(laufAlsZeile(wort, ergebnis));
+            zeilen.push_back(laufAlsZeile(wort, symbole, ergebnis));
     }
     switch (format) {
     case TAusgabeFormat::Json:

@@ -6,14 +6,27 @@
 #include "platform/mEZantoFehler.h"
 #include "platform/mTextHilfen.h"
 
+TGeladenerAutomat::TWarnungMerker::TWarnungMerker(TMeldungen* weiter, const std::string& datei)
+    : weiter(weiter), name(pfadFuerMeldung(datei)) {}
+
+std::string TGeladenerAutomat::TWarnungMerker::mitDatei(const std::string& text) const {
+    if (!liest || text.find(name) != std::string::npos)
+        return text;
+    return "\x84" + name + "\x93: " + text;
+}
+
 TGeladenerAutomat::TGeladenerAutomat(const std::string& datei, TMeldungen* meldungen)
-    : datei(datei), merker(meldungen), dateiAutomat(&merker) {}
+    : datei(datei), merker(meldungen, datei), dateiAutomat(&merker) {}
 
 std::string TGeladenerAutomat::versucheZuLaden() {
+    // Asked before the window's reading, whose warning would not say which file is missing.
+    if (!dateiExistiert(datei))
+        return "Die Datei „" + datei + "“ existiert nicht.";
     try {
-        if (!dateiAutomat.lade(datei)) {
-            if (!dateiExistiert(datei))
-                return "Die Datei „" + datei + "“ existiert nicht.";
+        merker.liest = true;
+        const bool gelesen = dateiAutomat.lade(datei);
+        merker.liest = false;
+        if (!gelesen) {
             std::string grund = "Die Datei „" + datei + "“ ist keine lesbare Automatendatei.";
             // A refused JFLAP file: the reason, on the same line, after the warning's first line.
             const std::string warnung = nachUtf8(merker.letzteWarnung);
@@ -23,6 +36,7 @@ std::string TGeladenerAutomat::versucheZuLaden() {
             return grund;
         }
     } catch (const EZantoFehler& e) {
+        merker.liest = false;
         return "Die Datei „" + datei + "“ kann nicht gelesen werden: " + nachUtf8(e.what());
     }
     tabelle = ::gibTabelle(dateiAutomat.gibEngine());

@@ -33,21 +33,28 @@ public:
 
 private:
     // Hands every message on and keeps the last warning: the reason a JFLAP file is refused.
+    // While the file is read, a message that does not name it gets its name in front.
     class TWarnungMerker : public TMeldungen {
     public:
-        explicit TWarnungMerker(TMeldungen* weiter) : weiter(weiter) {}
+        TWarnungMerker(TMeldungen* weiter, const std::string& datei);
         void warnung(const std::string& text) override {
             letzteWarnung = text;
-            weiter->warnung(text);
+            weiter->warnung(mitDatei(text));
         }
-        void hinweis(const std::string& text) override { weiter->hinweis(text); }
-        Antwort frageJaNein(const std::string& text) override { return weiter->frageJaNein(text); }
-        Antwort frageJaNeinAbbrechen(const std::string& text) override { return weiter->frageJaNeinAbbrechen(text); }
-        void fehler(const std::string& text) override { weiter->fehler(text); }
+        void hinweis(const std::string& text) override { weiter->hinweis(mitDatei(text)); }
+        Antwort frageJaNein(const std::string& text) override { return weiter->frageJaNein(mitDatei(text)); }
+        Antwort frageJaNeinAbbrechen(const std::string& text) override {
+            return weiter->frageJaNeinAbbrechen(mitDatei(text));
+        }
+        void fehler(const std::string& text) override { weiter->fehler(mitDatei(text)); }
         std::string letzteWarnung;
+        bool liest = false;
 
     private:
+        std::string mitDatei(const std::string& text) const;
         TMeldungen* weiter;
+        // The file's name as messages show it (Windows-1252).
+        std::string name;
     };
 
     std::string datei;

@@ -261,16 +261,22 @@ QString TZantoEngine::gibWiederherstellenText() const {
 }
 
 void TZantoEngine::macheRueckgaengig() {
-    if (bearbeitung)
-        schritte->undo();
+    if (!bearbeitung)
+        return;
+    schliesseZiehenAb();
+    schritte->undo();
 }
 
 void TZantoEngine::stelleWiederHer() {
-    if (bearbeitung)
-        schritte->redo();
+    if (!bearbeitung)
+        return;
+    schliesseZiehenAb();
+    schritte->redo();
 }
 
 void TZantoEngine::legeSchrittAb(TSchritt* schritt, TBildZustand* markiertVorher) {
+    // A drag still under way is a step of its own, before this one.
+    schliesseZiehenAb();
     schritt->setzeMarkierungen(markiertVorher, markierterZustand);
     schritte->push(schritt);
 }

@@ -149,6 +149,15 @@ public:
     // Writes kind 0 or 1; returns whether the file was written.
     bool exportiereKlasse(const std::string& datei);
     bool exportiereParameter(const std::string& datei);
+    // "Dieser Automat ist nicht vollständig." and, on a second line, what is missing first: the
+    // start state or any connection.
+    std::string gibUnvollstaendigText();
+
+    // Per input of the run so far: whether its state had no entry for it (the error state being
+    // off), so that the runner stayed where it was.
+    const std::vector<char>& gibSchritteOhneUebergang() const { return ohneUebergang; }
+    // The first such input, or none.
+    const std::string* gibErsteEingabeOhneUebergang() const;
 
     // --- undo and redo -------------------------------------------------------------------------
     // Every change of the document is one step on this stack (the steps are in TSchritt and its
@@ -226,6 +235,9 @@ private:
     // The first connection from `von` to `nach`, or none.
     TBildPfad* findeVerbindung(const TBildZustand* von, const TBildZustand* nach);
     void zeichneStartpfeil();
+    // Records the drag under way as one step when the state stands elsewhere than where the drag
+    // began; later moves start a new one.
+    void schliesseZiehenAb();
     // Records a change made: the step with the marked state before it and now.
     void legeSchrittAb(TSchritt* schritt, TBildZustand* markiertVorher);
     // The pointer press in each of the two-click modes.
@@ -253,13 +265,15 @@ private:
     TMeldungen* meldungen;
     std::vector<std::string> ausgaben;
     std::vector<std::string> eingaben;
+    std::vector<char> ohneUebergang;
     TZustand* wartenderZustand = nullptr;
     std::unique_ptr<QUndoStack> schritte;
     // The step of a pointer press, recorded once the press has marked its state.
     std::unique_ptr<TSchritt> schrittDesDrucks;
-    // Numbers the drags, and the marked state before the press that began the current one.
-    unsigned ziehen = 0;
+    // The marked state before the press that began the current drag, and where the state stood.
     TBildZustand* markiertVorDemZiehen = nullptr;
+    int ziehStartX = 0;
+    int ziehStartY = 0;
 };
 
 template <typename T> void TZantoEngine::entferneAusListe(T* objekt, Liste<T>& liste) {

@@ -44,8 +44,9 @@ void TZantoEngine::mausGedrueckt(TBild*, TMausTaste, TShiftZustand, int x, int y
     case modusNormal:
         if (treffer != nullptr) {
             modus = modusZiehen;
-            ++ziehen;
             markiertVorDemZiehen = vorher;
+            ziehStartX = treffer->gibX();
+            ziehStartY = treffer->gibY();
             if (gibNeuzeichnenModus() == 1) {
                 loescheGezogeneVerbindungen();
                 gezogeneVerbindungen = new Liste<TBildPfad>;
@@ -251,15 +252,9 @@ void TZantoEngine::mausBewegt(TBild*, TShiftZustand, int x, int y) {
             gezogeneVerbindungen->vor();
         }
     }
-    const int altX = markierterZustand->gibX();
-    const int altY = markierterZustand->gibY();
+    // The step is recorded when the drag ends: a drag back to where it began leaves the stack,
+    // and what can be redone, as it was.
     markierterZustand->verschiebe(x, y);
-    // Every move of one drag goes into the drag's one step.
-    if (altX != x || altY != y) {
-        auto* schritt = new TZustandVerschieben(*this, markierterZustand, altX, altY, x, y, ziehen);
-        schritt->setzeMarkierungen(markiertVorDemZiehen, markierterZustand);
-        schritte->push(schritt);
-    }
     if (neuzeichnen == 1 && gezogeneVerbindungen != nullptr) {
         gezogeneVerbindungen->zumAnfang();
         while (!gezogeneVerbindungen->istHinterEnde()) {
@@ -271,9 +266,26 @@ void TZantoEngine::mausBewegt(TBild*, TShiftZustand, int x, int y) {
         zeichneAlles();
 }
 
+void TZantoEngine::schliesseZiehenAb() {
+    if (modus != modusZiehen || markierterZustand == nullptr)
+        return;
+    const int x = markierterZustand->gibX();
+    const int y = markierterZustand->gibY();
+    if (x == ziehStartX && y == ziehStartY)
+        return;
+    auto* schritt = new TZustandVerschieben(*this, markierterZustand, ziehStartX, ziehStartY, x, y);
+    schritt->setzeMarkierungen(markiertVorDemZiehen, markierterZustand);
+    schritte->push(schritt);
+    // Moves after this step form a drag of their own.
+    ziehStartX = x;
+    ziehStartY = y;
+    markiertVorDemZiehen = markierterZustand;
+}
+
 void TZantoEngine::mausLosgelassen(TBild*, TMausTaste, TShiftZustand, int, int) {
     if (modus != modusZiehen)
         return;
+    schliesseZiehenAb();
     modus = modusNormal;
     loescheGezogeneVerbindungen();
     zeichneAlles();

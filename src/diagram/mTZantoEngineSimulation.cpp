@@ -59,6 +59,7 @@ void TZantoEngine::beendeSimulation() {
     automat = nullptr;
     ausgaben.clear();
     eingaben.clear();
+    ohneUebergang.clear();
 
     zustaende.zumAnfang();
     while (!zustaende.istHinterEnde()) {
@@ -75,6 +76,9 @@ void TZantoEngine::beendeSimulation() {
 void TZantoEngine::verarbeiteSymbol(const std::string& eingabe) {
     if (automat == nullptr)
         return;
+    // Without the error state an input without an entry leaves the runner where it is.
+    ohneUebergang.push_back(fehlerZustand == nullptr &&
+                            automat->gibAktuellenZustand()->gibFolgezustand(eingabe) == nullptr);
     const std::string ausgabe = automat->verarbeiteEingabe(eingabe);
     ausgaben.push_back(ausgabe);
     eingaben.push_back(eingabe);
@@ -87,6 +91,7 @@ void TZantoEngine::setzeZurueck() {
     automat->setzeZurueck();
     ausgaben.clear();
     eingaben.clear();
+    ohneUebergang.clear();
     zeigeAktuellenZustand();
 }
 
@@ -102,4 +107,11 @@ void TZantoEngine::zeigeAktuellenZustand() {
     aktuellerBildZustand = findeBildZustand(aktuell);
     if (aktuellerBildZustand != nullptr)
         aktuellerBildZustand->setzeAktiv(true);
+}
+
+const std::string* TZantoEngine::gibErsteEingabeOhneUebergang() const {
+    for (std::size_t i = 0; i < ohneUebergang.size(); ++i)
+        if (ohneUebergang[i])
+            return &eingaben[i];
+    return nullptr;
 }

@@ -478,6 +478,8 @@ bool TZantoEngine::lade(const std::string& datei) {
     anschluss.jetzt();
     if (ini.leseString(sektionMain, "Fehlerzustand", "false") == "true")
         schalteFehlerZustand(true);
+    // Switching the error state on is part of reading, not a step: the document is the file.
+    schritte->clear();
 
     zeichneAlles();
     return true;

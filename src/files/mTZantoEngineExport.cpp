@@ -8,6 +8,7 @@
 // is written.
 #include "diagram/mTZantoEngine.h"
 
+#include "algorithms/mBefunde.h"
 #include "automaton/mTZustand.h"
 #include "diagram/mTBildPfad.h"
 #include "diagram/mTBildZustand.h"
@@ -251,9 +252,21 @@ TExportDokument sammleDokument(Liste<TBildZustand>& zustaende, Liste<TBildPfad>&
 
 } // namespace
 
+std::string TZantoEngine::gibUnvollstaendigText() {
+    std::string grund;
+    if (startZustand == nullptr) {
+        TBefund ohneStart;
+        ohneStart.art = TBefund::Art::KeinStartzustand;
+        grund = ohneStart.gibText({});
+    } else if (verbindungen.istLeer()) {
+        grund = w1252("Es gibt noch keine Verbindung.");
+    }
+    return w1252("Dieser Automat ist nicht vollständig.") + (grund.empty() ? "" : std::string(zeilenende) + grund);
+}
+
 bool TZantoEngine::exportiere() {
     if (startZustand == nullptr || verbindungen.istLeer() || zustaende.istLeer()) {
-        meldungen->warnung(w1252("Dieser Automat ist nicht vollständig."));
+        meldungen->warnung(gibUnvollstaendigText());
         return false;
     }
     std::string datei;
@@ -276,7 +289,7 @@ bool TZantoEngine::exportiere() {
 
 bool TZantoEngine::exportiereKlasse(const std::string& datei) {
     if (startZustand == nullptr) {
-        meldungen->warnung(w1252("Dieser Automat ist nicht vollständig."));
+        meldungen->warnung(gibUnvollstaendigText());
         return false;
     }
     const TExportDokument dok = sammleDokument(zustaende, verbindungen, startZustand, fehlerZustand);
@@ -526,7 +539,7 @@ bool TZantoEngine::exportiereKlasse(const std::string& datei) {
 
 bool TZantoEngine::exportiereParameter(const std::string& datei) {
     if (startZustand == nullptr) {
-        meldungen->warnung(w1252("Dieser Automat ist nicht vollständig."));
+        meldungen->warnung(gibUnvollstaendigText());
         return false;
     }
     const TExportDokument dok = sammleDokument(zustaende, verbindungen, startZustand, fehlerZustand);

@@ -16,7 +16,11 @@
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,7 +36,7 @@ QString nameOhneEndung(const TChildForm* fenster) {
 } // namespace
 
 TAutomatenBefehle::TAutomatenBefehle(TMainForm* hauptfenster) : QObject(hauptfenster), hauptfenster(hauptfenster) {
-    auto aktion = [this](const char* name, const char* beschriftung, void (TAutomatenBefehle::*handler)()) {
+    auto aktion = [this](const char* name, const char* beschriftung, auto handler) {
         auto* a = new QAction(QString::fromUtf8(beschriftung), this->hauptfenster);
         a->setObjectName(QString::fromUtf8(name));
         this->hauptfenster->mgAutomaten->addAction(a);
@@ -51,11 +55,29 @@ TAutomatenBefehle::TAutomatenBefehle(TMainForm* hauptfenster) : QObject(hauptfen
     // Below the lists of the running panel.
     lbAkzeptanz = new QLabel(hauptfenster->pBenutzen);
     lbAkzeptanz->setObjectName(QStringLiteral("lbAkzeptanz"));
-    lbAkzeptanz->setGeometry(16, 392, 205, 20);
+    lbAkzeptanz->setGeometry(16, 392, 205, 36);
+    lbAkzeptanz->setWordWrap(true);
+    lbAkzeptanz->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont fett = lbAkzeptanz->font();
     fett.setBold(true);
     lbAkzeptanz->setFont(fett);
     lbAkzeptanz->hide();
+}
+
+void TAutomatenBefehle::platziere(QWidget* fenster) const {
+    // Over the automaton windows' area, at its right edge beside the side panel, on the main
+    // window's screen: never under the panel, never off the screen.
+    QMdiArea* bereich = hauptfenster->mdiBereich;
+    const QRect flaeche(bereich->viewport()->mapToGlobal(QPoint(0, 0)), bereich->viewport()->size());
+    QRect ziel(QPoint(0, 0), fenster->size());
+    ziel.moveTopRight(QPoint(flaeche.right() - 8, flaeche.top() + 8));
+    if (const QScreen* bildschirm = hauptfenster->screen()) {
+        const QRect frei = bildschirm->availableGeometry();
+        ziel.setSize(ziel.size().boundedTo(frei.size()));
+        ziel.moveLeft(std::clamp(ziel.left(), frei.left(), std::max(frei.left(), frei.right() - ziel.width())));
+        ziel.moveTop(std::clamp(ziel.top(), frei.top(), std::max(frei.top(), frei.bottom() - ziel.height())));
+    }
+    fenster->setGeometry(ziel);
 }
 
 void TAutomatenBefehle::mehrereWoerterClick() {
@@ -63,15 +85,27 @@ void TAutomatenBefehle::mehrereWoerterClick() {
     if (fenster == nullptr)
         return;
     TMehrereWoerterForm dialog(fenster->gibEngine(), nameOhneEndung(fenster), hauptfenster->gibMeldungen(), hauptfenster);
+    platziere(&dialog);
     dialog.exec();
 }
 
-void TAutomatenBefehle::pruefeClick() {
+TBefundeForm* TAutomatenBefehle::pruefeClick() {
     TChildForm* fenster = hauptfenster->gibAktivesFenster();
     if (fenster == nullptr)
-        return;
-    TBefundeForm dialog(fenster->gibEngine(), nameOhneEndung(fenster), hauptfenster);
-    dialog.exec();
+        return nullptr;
+    // One list per window: a second check shows it again.
+    for (TBefundeForm* offen : hauptfenster->findChildren<TBefundeForm*>())
+        if (offen->gibFenster() == fenster) {
+            offen->pruefe();
+            offen->show();
+            offen->raise();
+            offen->activateWindow();
+            return offen;
+        }
+    auto* liste = new TBefundeForm(fenster, nameOhneEndung(fenster), hauptfenster);
+    platziere(liste);
+    liste->show();
+    return liste;
 }
 
 void TAutomatenBefehle::minimiereClick() {
@@ -92,26 +126,39 @@ void TAutomatenBefehle::minimiereClick() {
     neu->setzeDateiname(qStringZuPfad(name));
 }
 
-void TAutomatenBefehle::vergleicheClick() {
+TVergleichenForm* TAutomatenBefehle::vergleicheClick() {
     TChildForm* fenster = hauptfenster->gibAktivesFenster();
     if (fenster == nullptr)
-        return;
+        return nullptr;
     QList<TChildForm*> andere = hauptfenster->gibFenster();
     andere.removeAll(fenster);
-    TVergleichenForm dialog(fenster, andere, hauptfenster->gibMeldungen(), hauptfenster);
-    dialog.exec();
+    auto* vergleich = new TVergleichenForm(fenster, andere, hauptfenster->gibMeldungen(), hauptfenster);
+    platziere(vergleich);
+    vergleich->show();
+    return vergleich;
 }
 
 void TAutomatenBefehle::zeigeAkzeptanz(TZantoEngine& engine) {
     const TBildZustand* aktuell = engine.gibAktuellenBildZustand();
-    if (engine.gibTyp() != TZantoEngine::typEDEA || engine.wirdBearbeitet() || aktuell == nullptr) {
+    const std::string* ohneUebergang = engine.gibErsteEingabeOhneUebergang();
+    const bool erkennend = engine.gibTyp() == TZantoEngine::typEDEA;
+    if (engine.wirdBearbeitet() || aktuell == nullptr || (!erkennend && ohneUebergang == nullptr)) {
         lbAkzeptanz->hide();
         return;
     }
-    const bool akzeptiert = aktuell->istAkzeptiert();
-    lbAkzeptanz->setText(akzeptiert ? QStringLiteral("akzeptiert") : QStringLiteral("nicht akzeptiert"));
+    // An input without an entry was not read: the verdict must not look like one on the word.
+    const QString hinweis = ohneUebergang == nullptr
+                                ? QString()
+                                : QStringLiteral("Eingabe „%1“ ohne Übergang").arg(ausWindows1252(*ohneUebergang));
+    const bool akzeptiert = erkennend && aktuell->istAkzeptiert();
+    QString text;
+    if (erkennend)
+        text = akzeptiert ? QStringLiteral("akzeptiert") : QStringLiteral("nicht akzeptiert");
+    if (!hinweis.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral(" – ")) + hinweis;
+    lbAkzeptanz->setText(text);
     QPalette farben = lbAkzeptanz->palette();
-    farben.setColor(QPalette::WindowText, akzeptiert ? QColor(0, 128, 0) : QColor(192, 0, 0));
+    farben.setColor(QPalette::WindowText, akzeptiert && hinweis.isEmpty() ? QColor(0, 128, 0) : QColor(192, 0, 0));
     lbAkzeptanz->setPalette(farben);
     lbAkzeptanz->show();
 }

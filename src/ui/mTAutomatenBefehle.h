@@ -4,7 +4,10 @@
 
 class QAction;
 class QLabel;
+class QWidget;
+class TBefundeForm;
 class TMainForm;
+class TVergleichenForm;
 class TZantoEngine;
 
 // The commands of the menu "Automaten..." that look at the automaton as a whole: run many words,
@@ -19,15 +22,17 @@ public:
 
     // "Mehrere Wörter testen...": many words run at once, with a table of the answers.
     void mehrereWoerterClick();
-    // "Automat prüfen": the findings in a dialog; selecting one marks its state.
-    void pruefeClick();
+    // "Automat prüfen": the findings in a window beside the automaton windows that follows every
+    // change; selecting one marks its state. Returns that window.
+    TBefundeForm* pruefeClick();
     // "Minimieren": the minimal automaton in a new window "<Name> (minimal)".
     void minimiereClick();
-    // "Vergleichen mit...": another open window or an .ea file.
-    void vergleicheClick();
+    // "Vergleichen mit...": another open window or an .ea file, in a window that stays open.
+    TVergleichenForm* vergleicheClick();
 
     // After each step of a run and when the running panel is filled: for an EDEA "akzeptiert" or
-    // "nicht akzeptiert" for the word fed so far; nothing for a DEA.
+    // "nicht akzeptiert" for the word fed so far, and for both kinds the first input that had no
+    // entry ("Eingabe „x“ ohne Übergang").
     void zeigeAkzeptanz(TZantoEngine& engine);
 
     QAction* mbMehrereWoerter;
@@ -37,5 +42,8 @@ public:
     QLabel* lbAkzeptanz;
 
 private:
+    // Places a window of the menu over the automaton windows' area, beside the side panel.
+    void platziere(QWidget* fenster) const;
+
     TMainForm* hauptfenster;
 };

@@ -220,6 +220,19 @@ void TChildForm::verarbeiteSymbol(const std::string& symbol) {
     ergaenzeListen();
 }
 
+bool TChildForm::spieleAb(const std::vector<std::string>& symbole) {
+    if (engine->wirdBearbeitet())
+        engine->wechsleModus();
+    if (engine->wirdBearbeitet())
+        return false;
+    engine->setzeZurueck();
+    for (const std::string& symbol : symbole)
+        engine->verarbeiteSymbol(symbol);
+    if (hauptfenster->gibAktivesFenster() == this)
+        aktualisiereHauptfenster();
+    return true;
+}
+
 void TChildForm::setzeZurueck() {
     eingabewort.clear();
     hauptfenster->eEingabeWort->clear();
@@ -242,13 +255,29 @@ void TChildForm::stelleWiederHer() {
 void TChildForm::fuelleListen() {
     TMainForm::fuelleListe(hauptfenster->lbEinAusgabenEingaben, engine->gibEingaben());
     TMainForm::fuelleListe(hauptfenster->lbEinAusgabenAusgaben, engine->gibAusgaben());
+    markiereEingabenOhneUebergang(0);
     hauptfenster->automatenBefehle->zeigeAkzeptanz(*engine);
 }
 
 void TChildForm::ergaenzeListen() {
+    const int vorher = hauptfenster->lbEinAusgabenEingaben->count();
     TMainForm::ergaenzeListe(hauptfenster->lbEinAusgabenEingaben, engine->gibEingaben());
     TMainForm::ergaenzeListe(hauptfenster->lbEinAusgabenAusgaben, engine->gibAusgaben());
+    // One line more was added; anything else filled the list anew.
+    const int jetzt = hauptfenster->lbEinAusgabenEingaben->count();
+    markiereEingabenOhneUebergang(jetzt == vorher + 1 || jetzt == vorher ? vorher : 0);
     hauptfenster->automatenBefehle->zeigeAkzeptanz(*engine);
+}
+
+void TChildForm::markiereEingabenOhneUebergang(int ab) {
+    QListWidget* liste = hauptfenster->lbEinAusgabenEingaben;
+    const std::vector<char>& ohne = engine->gibSchritteOhneUebergang();
+    for (int i = ab; i < liste->count() && std::size_t(i) < ohne.size(); ++i)
+        if (ohne[std::size_t(i)]) {
+            QListWidgetItem* eintrag = liste->item(i);
+            eintrag->setForeground(QColor(192, 0, 0));
+            eintrag->setToolTip(QStringLiteral("ohne Übergang: diese Eingabe wurde nicht gelesen"));
+        }
 }
 
 std::string TChildForm::gibAngezeigtenNamen(const std::string& dateiname) {
@@ -292,10 +321,14 @@ void TChildForm::FormActivate() {
 
 void TChildForm::bieteJflapAn(QFileDialog* dialog) {
     const QString ea = QStringLiteral("EA-Dateien (*.ea)");
-    dialog->setNameFilters({ea, QStringLiteral("JFLAP-Dateien (*.jff)")});
+    QStringList filter{ea, QStringLiteral("JFLAP-Dateien (*.jff)")};
+    // Opening shows both kinds of file at once, first.
+    if (dialog->acceptMode() == QFileDialog::AcceptOpen)
+        filter.prepend(QStringLiteral("Alle Automaten (*.ea *.jff)"));
+    dialog->setNameFilters(filter);
     dialog->setDefaultSuffix(QStringLiteral("ea"));
-    QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, ea](const QString& filter) {
-        dialog->setDefaultSuffix(filter == ea ? QStringLiteral("ea") : QStringLiteral("jff"));
+    QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
+        dialog->setDefaultSuffix(filter.endsWith(QStringLiteral("(*.jff)")) ? QStringLiteral("jff") : QStringLiteral("ea"));
     });
 }
 

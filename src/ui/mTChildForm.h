@@ -51,6 +51,9 @@ public:
     void schalteFehlerZustand(bool an);
     void wechsleModus();
     void verarbeiteSymbol(const std::string& symbol);
+    // Runs the symbols from the start state (switching to running when editing), so that the
+    // picture shows where they lead and the lists what they gave; false when it cannot run.
+    bool spieleAb(const std::vector<std::string>& symbole);
     void setzeZurueck();
     void zeichneAlles();
     // One step back or forth; the panels follow.
@@ -87,9 +90,9 @@ public:
     // Shows a file dialog; returns the chosen path (UTF-8), empty when cancelled. The dialog
     // starts its next showing in that folder with that name.
     static std::string waehleDatei(QFileDialog* dialog);
-    // Offers JFLAP files beside .ea files in an automaton file dialog: the filter "EA-Dateien
-    // (*.ea)" first, then "JFLAP-Dateien (*.jff)"; a name typed without an extension gets the
-    // chosen filter's.
+    // Offers JFLAP files beside .ea files in an automaton file dialog: an open dialog first shows
+    // "Alle Automaten (*.ea *.jff)", then, as a save dialog does, "EA-Dateien (*.ea)" and
+    // "JFLAP-Dateien (*.jff)"; a name typed without an extension gets the chosen filter's.
     static void bieteJflapAn(QFileDialog* dialog);
     // The name shown in the caption: an unsaved name as it is, else the bare file name.
     static std::string gibAngezeigtenNamen(const std::string& dateiname);
@@ -125,6 +128,8 @@ private:
     void fuelleListen();
     // After a symbol step: one more line in each list box.
     void ergaenzeListen();
+    // Shows the inputs from line `ab` on whose state had no entry for them in red, with a tool tip.
+    void markiereEingabenOhneUebergang(int ab);
 
     TMainForm* hauptfenster;
     TMeldungen* meldungen;

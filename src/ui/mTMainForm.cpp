@@ -646,18 +646,27 @@ void TMainForm::FormActivate() {
 void TMainForm::closeEvent(QCloseEvent* ereignis) {
     fuehreSicherAus(meldungen, [this] { optionen.speichere(konfigurationsdatei); });
     const QList<TChildForm*> fenster = gibFenster();
-    if (!fenster.isEmpty()) {
-        const TMeldungen::Antwort antwort = meldungen->frageJaNein(w1252(
-            "Achtung!\nEs sind noch Automaten geöffnet die möglicherweise\nnicht gespeichert wurden. Trotzdem "
-            "alles schliessen?"));
+    // Asked only when a window holds changes that are not saved; Enter answers Nein, so that
+    // no key press alone discards work.
+    std::string ungespeichert;
+    for (TChildForm* k : fenster)
+        if (!k->gibEngine().gibSchritte().isClean())
+            ungespeichert += (ungespeichert.empty() ? "" : ", ") +
+                             pfadFuerMeldung(TChildForm::gibAngezeigtenNamen(k->gibDateiname()));
+    if (!ungespeichert.empty()) {
+        const TMeldungen::Antwort antwort = meldungen->frageJaNeinMitVorgabe(
+            w1252("Achtung!\nEs sind noch Automaten geöffnet die möglicherweise\nnicht gespeichert wurden. Trotzdem "
+                  "alles schliessen?") +
+                w1252("\n\nNicht gespeichert: ") + ungespeichert,
+            TMeldungen::Antwort::Nein);
         if (antwort != TMeldungen::Antwort::Ja) {
             ereignis->ignore();
             return;
         }
-        for (TChildForm* k : fenster) {
-            k->schliesseOhneFrage();
-            k->close();
-        }
+    }
+    for (TChildForm* k : fenster) {
+        k->schliesseOhneFrage();
+        k->close();
     }
     ereignis->accept();
 }

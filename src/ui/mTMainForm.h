@@ -57,6 +57,8 @@ bool pruefeEingabe(TMeldungen* meldungen, const QString& text, const char* feld)
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
+    // Opens a file in a new window; the window is discarded when the file does not load.
+    void oeffne(const std::string& pfad);
     // `programmverzeichnis`: the directory of config.ini and the Pascal units, ending in a
     // separator. `argumente`: the command-line arguments after the program's name.
     // `meldungen`: the message boxes, not owned; null for the Qt boxes of this window.
@@ -221,8 +223,6 @@ private:
     // picture sized; `zeige` shows and activates it.
     TChildForm* erzeugeFenster();
     void zeige(TChildForm* fenster);
-    // Opens a file in a new window; the window is discarded when the file does not load.
-    void oeffne(const std::string& pfad);
     // Connects a signal to a handler that runs under fuehreSicherAus.
     template <typename Sender, typename Signal>
     void verbinde(Sender* sender, Signal signal, void (TMainForm::*handler)());

@@ -11,6 +11,7 @@
 #include "ui/mTMainForm.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -24,12 +25,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
 // Words run between two looks at the event loop.
 constexpr std::size_t stapelGroesse = 200;
 
-const char* const spaltenKoepfe[] = {"Wort", "Ausgaben", "Endzustand", "akzeptiert"};
+const char* const spaltenKoepfe[] = {"Wort", "Ausgaben", "Endzustand", "akzeptiert", "ohne Übergang"};
+constexpr int spaltenAnzahl = int(std::size(spaltenKoepfe));
 
 QString csvFeld(QString text) {
     if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
@@ -42,14 +46,14 @@ QString csvFeld(QString text) {
 // The table's rows as text: fields joined by `trenner`, lines ended by CR LF, a header first.
 QString alsText(const std::vector<TWortErgebnisse::Zeile>& zeilen, QChar trenner, QString (*feld)(QString)) {
     QString text;
-    for (int spalte = 0; spalte < 4; ++spalte) {
+    for (int spalte = 0; spalte < spaltenAnzahl; ++spalte) {
         if (spalte > 0)
             text += trenner;
         text += feld(QString::fromUtf8(spaltenKoepfe[spalte]));
     }
     text += QLatin1String("\r\n");
     for (const TWortErgebnisse::Zeile& zeile : zeilen) {
-        for (int spalte = 0; spalte < 4; ++spalte) {
+        for (int spalte = 0; spalte < spaltenAnzahl; ++spalte) {
             if (spalte > 0)
                 text += trenner;
             text += feld(TWortErgebnisse::text(zeile, spalte));
@@ -82,7 +86,7 @@ int TWortErgebnisse::rowCount(const QModelIndex& eltern) const {
 }
 
 int TWortErgebnisse::columnCount(const QModelIndex& eltern) const {
-    return eltern.isValid() ? 0 : 4;
+    return eltern.isValid() ? 0 : spaltenAnzahl;
 }
 
 QString TWortErgebnisse::text(const Zeile& zeile, int spalte) {
@@ -93,6 +97,8 @@ QString TWortErgebnisse::text(const Zeile& zeile, int spalte) {
         return zeile.ausgaben;
     case 2:
         return zeile.endzustand;
+    case 4:
+        return zeile.ohneUebergang;
     default:
         return zeile.akzeptiert ? QStringLiteral("ja") : QStringLiteral("nein");
     }
@@ -109,7 +115,7 @@ QVariant TWortErgebnisse::headerData(int spalte, Qt::Orientation richtung, int r
         return {};
     if (richtung == Qt::Vertical)
         return spalte + 1;
-    return spalte >= 0 && spalte < 4 ? QString::fromUtf8(spaltenKoepfe[spalte]) : QVariant();
+    return spalte >= 0 && spalte < spaltenAnzahl ? QString::fromUtf8(spaltenKoepfe[spalte]) : QVariant();
 }
 
 void TWortErgebnisse::leere() {
@@ -137,6 +143,14 @@ TMehrereWoerterForm::TMehrereWoerterForm(TZantoEngine& engine, const QString& na
     resize(620, 560);
 
     auto* lbWoerter = new QLabel(QStringLiteral("Ein Wort je Zeile:"), this);
+    // How a line is cut into symbols; preset by the automaton's inputs.
+    auto* lbZerlegung = new QLabel(QStringLiteral("&Wörter lesen:"), this);
+    cbZerlegung = new QComboBox(this);
+    cbZerlegung->setObjectName(QStringLiteral("cbZerlegung"));
+    cbZerlegung->addItem(QStringLiteral("Zeichenweise (jedes Zeichen ist ein Symbol)"), int(TZerlegung::Zeichen));
+    cbZerlegung->addItem(QStringLiteral("Symbole durch Leerzeichen getrennt"), int(TZerlegung::Leerzeichen));
+    cbZerlegung->setCurrentIndex(gibStandardZerlegung(gibTabelle(engine).alphabet) == TZerlegung::Zeichen ? 0 : 1);
+    lbZerlegung->setBuddy(cbZerlegung);
     eWoerter = new QPlainTextEdit(this);
     eWoerter->setObjectName(QStringLiteral("eWoerter"));
     eWoerter->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -174,6 +188,8 @@ TMehrereWoerterForm::TMehrereWoerterForm(TZantoEngine& engine, const QString& na
 
     auto* obenKnoepfe = new QHBoxLayout;
     obenKnoepfe->addWidget(bLaden);
+    obenKnoepfe->addWidget(lbZerlegung);
+    obenKnoepfe->addWidget(cbZerlegung);
     obenKnoepfe->addStretch(1);
     obenKnoepfe->addWidget(bTesten);
     obenKnoepfe->addWidget(bAbbrechen);
@@ -241,6 +257,7 @@ bool TMehrereWoerterForm::testeClick() {
         neu.push_back(nachWindows1252(zeile));
     }
     woerter = std::move(neu);
+    zerlegung = TZerlegung(cbZerlegung->currentData().toInt());
     automat = std::make_unique<TLaufAutomat>(tabelle);
     naechstes = 0;
     ergebnisse.leere();
@@ -259,9 +276,11 @@ void TMehrereWoerterForm::naechsterStapel() {
     const bool erkennend = engine.gibTyp() == TZantoEngine::typEDEA;
     for (; naechstes < ende; ++naechstes) {
         const std::string& wort = woerter[naechstes];
-        const TLaufErgebnis ergebnis = automat->lauf(zerlegeWort(wort));
+        const std::vector<std::string> symbole = zerlegeWort(wort, zerlegung);
+        const TLaufErgebnis ergebnis = automat->lauf(symbole);
         neue.push_back({ausWindows1252(wort), ausgabenText(ergebnis.ausgaben), ausWindows1252(ergebnis.endzustandsName),
-                        erkennend && ergebnis.akzeptiert});
+                        erkennend && ergebnis.akzeptiert,
+                        ergebnis.ohneUebergang ? ausWindows1252(symbole[*ergebnis.ohneUebergang]) : QString()});
     }
     ergebnisse.haengeAn(std::move(neue));
     pbFortschritt->setValue(int(naechstes));
@@ -295,6 +314,7 @@ void TMehrereWoerterForm::setzeLaufend(bool laufend) {
     bTesten->setEnabled(!laufend);
     bLaden->setEnabled(!laufend);
     eWoerter->setReadOnly(laufend);
+    cbZerlegung->setEnabled(!laufend);
     bKopieren->setEnabled(!laufend);
     bCsv->setEnabled(!laufend);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "algorithms/mTLaufAutomat.h"
+#include "algorithms/mWortZerlegung.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -19,7 +21,8 @@ class QTableView;
 class TMeldungen;
 class TZantoEngine;
 
-// The results of many words, one row each: Wort | Ausgaben | Endzustand | akzeptiert.
+// The results of many words, one row each: Wort | Ausgaben | Endzustand | akzeptiert | ohne Übergang
+// (the first input for which the state had no entry).
 class TWortErgebnisse : public QAbstractTableModel {
 public:
     struct Zeile {
@@ -27,6 +30,7 @@ public:
         QString ausgaben;
         QString endzustand;
         bool akzeptiert;
+        QString ohneUebergang;
     };
 
     using QAbstractTableModel::QAbstractTableModel;
@@ -74,6 +78,8 @@ public:
     const TWortErgebnisse& gibErgebnisse() const { return ergebnisse; }
 
     QPlainTextEdit* eWoerter;
+    // Zeichenweise or at blanks.
+    QComboBox* cbZerlegung;
     QPushButton* bLaden;
     QPushButton* bTesten;
     QPushButton* bAbbrechen;
@@ -103,4 +109,5 @@ private:
     std::unique_ptr<TLaufAutomat> automat;
     std::vector<std::string> woerter;
     std::size_t naechstes = 0;
+    TZerlegung zerlegung = TZerlegung::Leerzeichen;
 };

@@ -31,14 +31,15 @@ void zeigeMitOk(QWidget* eltern, QMessageBox::Icon symbol, const QString& titel,
     box.exec();
 }
 
-TMeldungen::Antwort frage(QWidget* eltern, const std::string& text, bool mitAbbrechen) {
+TMeldungen::Antwort frage(QWidget* eltern, const std::string& text, bool mitAbbrechen,
+                          TMeldungen::Antwort vorgabe = TMeldungen::Antwort::Ja) {
     QMessageBox box(eltern);
     richteEin(box, QMessageBox::Warning, QStringLiteral("Warnung"), text);
     QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
     QPushButton* abbrechen =
         mitAbbrechen ? box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole) : nullptr;
-    box.setDefaultButton(ja);
+    box.setDefaultButton(vorgabe == TMeldungen::Antwort::Nein ? nein : ja);
     box.setEscapeButton(mitAbbrechen ? abbrechen : nein);
     box.exec();
     if (box.clickedButton() == ja)
@@ -62,6 +63,10 @@ void TMeldungenQt::hinweis(const std::string& text) {
 
 TMeldungen::Antwort TMeldungenQt::frageJaNein(const std::string& text) {
     return frage(eltern, text, false);
+}
+
+TMeldungen::Antwort TMeldungenQt::frageJaNeinMitVorgabe(const std::string& text, Antwort vorgabe) {
+    return frage(eltern, text, false, vorgabe);
 }
 
 TMeldungen::Antwort TMeldungenQt::frageJaNeinAbbrechen(const std::string& text) {

@@ -15,6 +15,7 @@ public:
     void warnung(const std::string& text) override;
     void hinweis(const std::string& text) override;
     Antwort frageJaNein(const std::string& text) override;
+    Antwort frageJaNeinMitVorgabe(const std::string& text, Antwort vorgabe) override;
     Antwort frageJaNeinAbbrechen(const std::string& text) override;
     void fehler(const std::string& text) override;
 

@@ -9,6 +9,7 @@
 #include "platform/mTextHilfen.h"
 #include "ui/mTBildWidget.h"
 #include "ui/mTChildForm.h"
+#include "ui/mTMainForm.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -44,11 +45,14 @@ QString ausgabenText(const std::vector<std::string>& ausgaben) {
 } // namespace
 
 TVergleichenForm::TVergleichenForm(TChildForm* fenster, const QList<TChildForm*>& andereFenster,
-                                   TMeldungen* meldungen, QWidget* eltern)
-    : QDialog(eltern), fenster(fenster), meldungen(meldungen) {
+                                   TMeldungen* meldungen, TMainForm* eltern)
+    : QDialog(eltern), hauptfenster(eltern), fenster(fenster), meldungen(meldungen) {
     setObjectName(QStringLiteral("VergleichenForm"));
     setWindowTitle(QStringLiteral("Vergleichen mit..."));
-    resize(520, 360);
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(520, 400);
+    // It belongs to its window and goes with it.
+    connect(fenster, &QObject::destroyed, this, &QWidget::close);
 
     lbAnleitung = new QLabel(QStringLiteral("„%1“ vergleichen mit einem anderen geöffneten Automaten oder einer "
                                             "Datei:")
@@ -92,16 +96,34 @@ TVergleichenForm::TVergleichenForm(TChildForm* fenster, const QList<TChildForm*>
     twLaeufe->verticalHeader()->hide();
     twLaeufe->horizontalHeader()->setStretchLastSection(true);
     twLaeufe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    twLaeufe->setAccessibleName(QStringLiteral("Läufe des Gegenbeispiels"));
     twLaeufe->hide();
+
+    lbSchritt = new QLabel(this);
+    lbSchritt->setObjectName(QStringLiteral("lbSchritt"));
+    bAbspielen = new QPushButton(QStringLiteral("Gegenbeispiel &abspielen"), this);
+    bAbspielen->setObjectName(QStringLiteral("bAbspielen"));
+    bAbspielen->setEnabled(false);
+    connect(bAbspielen, &QPushButton::clicked, this,
+            [this] { fuehreSicherAus(this->meldungen, [this] { spieleNaechstes(); }); });
+    bInFenster = new QPushButton(QStringLiteral("In eigenem &Fenster öffnen"), this);
+    bInFenster->setObjectName(QStringLiteral("bInFenster"));
+    bInFenster->setEnabled(false);
+    connect(bInFenster, &QPushButton::clicked, this,
+            [this] { fuehreSicherAus(this->meldungen, [this] { oeffneInFenster(); }); });
 
     bSchliessen = new QPushButton(QStringLiteral("Schließen"), this);
     bSchliessen->setObjectName(QStringLiteral("bSchliessen"));
-    connect(bSchliessen, &QPushButton::clicked, this, &QDialog::accept);
+    connect(bSchliessen, &QPushButton::clicked, this, &QDialog::close);
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(bVergleichen);
     knoepfe->addWidget(bDatei);
     knoepfe->addStretch(1);
+    auto* abspielen = new QHBoxLayout;
+    abspielen->addWidget(bAbspielen);
+    abspielen->addWidget(lbSchritt, 1);
+    abspielen->addWidget(bInFenster);
     auto* unten = new QHBoxLayout;
     unten->addStretch(1);
     unten->addWidget(bSchliessen);
@@ -111,6 +133,7 @@ TVergleichenForm::TVergleichenForm(TChildForm* fenster, const QList<TChildForm*>
     aufbau->addLayout(knoepfe);
     aufbau->addWidget(lbErgebnis);
     aufbau->addWidget(twLaeufe, 1);
+    aufbau->addLayout(abspielen);
     aufbau->addLayout(unten);
 }
 
@@ -135,7 +158,10 @@ void TVergleichenForm::vergleicheMitFenster() {
     // The other window may have been closed meanwhile.
     if (anderes == nullptr)
         return;
-    vergleicheMit(gibTabelle(anderes->gibEngine()), fensterName(anderes));
+    const TAutomatenTabelle tabelle = gibTabelle(anderes->gibEngine());
+    vergleicheMit(tabelle, fensterName(anderes));
+    fensterB = anderes;
+    dateiB.clear();
 }
 
 void TVergleichenForm::vergleicheMitDatei() {
@@ -147,16 +173,80 @@ void TVergleichenForm::vergleicheMitDatei() {
     if (!automat.lade(datei))
         return;
     vergleicheMit(gibTabelle(automat.gibEngine()), pfadZuQString(gibDateiname(datei)));
+    fensterB = nullptr;
+    dateiB = datei;
+    bInFenster->setEnabled(true);
 }
 
-void TVergleichenForm::vergleicheMit(const TAutomatenTabelle& b, const QString& nameB) {
+void TVergleichenForm::oeffneInFenster() {
+    if (dateiB.empty())
+        return;
+    const QList<TChildForm*> vorher = hauptfenster->gibFenster();
+    hauptfenster->oeffne(dateiB);
+    for (TChildForm* neu : hauptfenster->gibFenster())
+        if (!vorher.contains(neu))
+            fensterB = neu;
+    bInFenster->setEnabled(fensterB == nullptr);
+    raise();
+}
+
+void TVergleichenForm::spieleNaechstes() {
+    // Only after a comparison that found a counterexample (which may be the empty word).
+    if (!bAbspielen->isEnabled())
+        return;
+    abgespielt = !abgespielt || *abgespielt >= gegenbeispiel.size() ? 0 : *abgespielt + 1;
+    const std::size_t n = *abgespielt;
+    zeigeLaeufe(n);
+    const std::vector<std::string> teil(gegenbeispiel.begin(), gegenbeispiel.begin() + std::ptrdiff_t(n));
+    for (TChildForm* f : {fenster.data(), fensterB.data()})
+        if (f != nullptr)
+            f->spieleAb(teil);
+    lbSchritt->setText(n == 0 ? QStringLiteral("Schritt 0 von %1: Start").arg(gegenbeispiel.size())
+                              : QStringLiteral("Schritt %1 von %2: „%3“ gelesen")
+                                    .arg(n)
+                                    .arg(gegenbeispiel.size())
+                                    .arg(ausWindows1252(gegenbeispiel[n - 1])));
+    bAbspielen->setText(n < gegenbeispiel.size() ? QStringLiteral("&Nächstes Symbol")
+                                                 : QStringLiteral("Gegenbeispiel &abspielen"));
+}
+
+void TVergleichenForm::zeigeLaeufe(std::size_t laenge) {
+    if (fenster == nullptr)
+        return;
+    const TAutomatenTabelle a = gibTabelle(fenster->gibEngine());
+    const std::vector<std::string> teil(gegenbeispiel.begin(), gegenbeispiel.begin() + std::ptrdiff_t(laenge));
+    twLaeufe->setRowCount(2);
+    int zeile = 0;
+    using TSeite = std::pair<const TAutomatenTabelle*, QString>;
+    for (const auto& [tabelle, name] : {TSeite{&a, fensterName(fenster)}, TSeite{&tabelleB, nameB}}) {
+        if (!tabelle->start)
+            return;
+        TLaufAutomat lauf(*tabelle);
+        const TLaufErgebnis l = lauf.lauf(teil);
+        const QStringList zellen{name, ausgabenText(l.ausgaben), ausWindows1252(l.endzustandsName),
+                                 l.akzeptiert ? QStringLiteral("ja") : QStringLiteral("nein")};
+        for (int spalte = 0; spalte < zellen.size(); ++spalte)
+            twLaeufe->setItem(zeile, spalte, new QTableWidgetItem(zellen.at(spalte)));
+        ++zeile;
+    }
+    twLaeufe->resizeColumnsToContents();
+    twLaeufe->show();
+}
+
+void TVergleichenForm::vergleicheMit(const TAutomatenTabelle& b, const QString& andererName) {
     if (fenster == nullptr)
         return;
     const TAutomatenTabelle a = gibTabelle(fenster->gibEngine());
     const QString nameA = fensterName(fenster);
     lbErgebnis->clear();
     twLaeufe->hide();
-    for (const auto& [tabelle, name] : {std::pair{&a, nameA}, std::pair{&b, nameB}})
+    gegenbeispiel.clear();
+    abgespielt.reset();
+    lbSchritt->clear();
+    bAbspielen->setText(QStringLiteral("Gegenbeispiel &abspielen"));
+    bAbspielen->setEnabled(false);
+    bInFenster->setEnabled(false);
+    for (const auto& [tabelle, name] : {std::pair{&a, nameA}, std::pair{&b, andererName}})
         if (!tabelle->start) {
             meldungen->warnung(nachWindows1252(QStringLiteral("„") + name + QStringLiteral("“: ")) +
                                w1252("Sie müssen zuerst den Startzustand festlegen."));
@@ -165,11 +255,13 @@ void TVergleichenForm::vergleicheMit(const TAutomatenTabelle& b, const QString& 
     if (a.edea != b.edea) {
         auto art = [](const TAutomatenTabelle& t) { return t.edea ? QStringLiteral("ein EDEA") : QStringLiteral("ein DEA"); };
         meldungen->warnung(nachWindows1252(QStringLiteral("Automaten verschiedener Art werden nicht verglichen: „") +
-                                           nameA + QStringLiteral("“ ist ") + art(a) + QStringLiteral(", „") + nameB +
-                                           QStringLiteral("“ ") + art(b) + QLatin1Char('.')));
+                                           nameA + QStringLiteral("“ ist ") + art(a) + QStringLiteral(", „") +
+                                           andererName + QStringLiteral("“ ") + art(b) + QLatin1Char('.')));
         return;
     }
 
+    tabelleB = b;
+    nameB = andererName;
     const TVergleichsErgebnis ergebnis = vergleiche(a, b);
     if (ergebnis.gleichwertig) {
         lbErgebnis->setText(QStringLiteral("gleichwertig"));
@@ -179,17 +271,7 @@ void TVergleichenForm::vergleicheMit(const TAutomatenTabelle& b, const QString& 
     lbErgebnis->setText(QStringLiteral("nicht gleichwertig – kürzestes Gegenbeispiel: ") +
                         wortText(ergebnis.gegenbeispiel));
     lbErgebnis->setToolTip(QString());
-    twLaeufe->setRowCount(2);
-    int zeile = 0;
-    for (const auto& [tabelle, name] : {std::pair{&a, nameA}, std::pair{&b, nameB}}) {
-        TLaufAutomat lauf(*tabelle);
-        const TLaufErgebnis l = lauf.lauf(ergebnis.gegenbeispiel);
-        const QStringList zellen{name, ausgabenText(l.ausgaben), ausWindows1252(l.endzustandsName),
-                                 l.akzeptiert ? QStringLiteral("ja") : QStringLiteral("nein")};
-        for (int spalte = 0; spalte < zellen.size(); ++spalte)
-            twLaeufe->setItem(zeile, spalte, new QTableWidgetItem(zellen.at(spalte)));
-        ++zeile;
-    }
-    twLaeufe->resizeColumnsToContents();
-    twLaeufe->show();
+    gegenbeispiel = ergebnis.gegenbeispiel;
+    zeigeLaeufe(gegenbeispiel.size());
+    bAbspielen->setEnabled(true);
 }

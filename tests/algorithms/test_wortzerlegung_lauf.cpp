@@ -29,6 +29,14 @@ TEST(WortZerlegung, SchneidetWieDerSymbolschritt) {
         EXPECT_EQ(zerlegeWort(fall.wort), fall.symbole) << fall.wort;
 }
 
+TEST(WortZerlegung, ZeichenweiseUndWasDieEingabenNahelegen) {
+    EXPECT_EQ(zerlegeWort("1 10\t\xE4", TZerlegung::Zeichen), (Symbole{"1", "1", "0", "\xE4"}));
+    EXPECT_EQ(zerlegeWort("1 10", TZerlegung::Leerzeichen), (Symbole{"1", "10"}));
+    EXPECT_EQ(gibStandardZerlegung({"0", "1"}), TZerlegung::Zeichen);
+    EXPECT_EQ(gibStandardZerlegung({"0", "rot"}), TZerlegung::Leerzeichen);
+    EXPECT_EQ(gibStandardZerlegung({}), TZerlegung::Leerzeichen);
+}
+
 TEST(LaufAutomat, ErsterEintragGewinntFehlendeFuehrenInFOderBleiben) {
     TAutomatenTabelle t;
     const std::size_t q0 = t.fuegeZustandHinzu("q0", false);
@@ -45,6 +53,8 @@ TEST(LaufAutomat, ErsterEintragGewinntFehlendeFuehrenInFOderBleiben) {
     EXPECT_EQ(e.endzustandsName, "q1");
     EXPECT_EQ(e.endzustand, q1);
     EXPECT_TRUE(e.akzeptiert);
+    EXPECT_EQ(e.ohneUebergang, std::optional<std::size_t>(2)) << "c was not read";
+    EXPECT_EQ(ohneF.lauf({"a", "b"}).ohneUebergang, std::nullopt);
     // A second run starts from the start state again.
     e = ohneF.lauf({});
     EXPECT_EQ(e.endzustandsName, "q0");
@@ -57,6 +67,7 @@ TEST(LaufAutomat, ErsterEintragGewinntFehlendeFuehrenInFOderBleiben) {
     EXPECT_EQ(e.endzustandsName, "F");
     EXPECT_EQ(e.endzustand, t.gibAnzahl());
     EXPECT_FALSE(e.akzeptiert);
+    EXPECT_EQ(e.ohneUebergang, std::nullopt) << "with the error state every symbol is read";
 }
 
 } // namespace

@@ -51,12 +51,16 @@ TEST(CliRahmen, DateiDieNichtGelesenWerdenKannNenntDieDatei) {
     const QString ohneStart = ordner.schreibe("ohneStart.ea", "[Version]\r\nVersion=2.0\r\n[main]\r\ntyp=EDEA\r\n"
                                                               "[Zust\xE4nde]\r\n0,q0=60,80\r\n[0q0\xBAq0]\r\na=\r\n");
 
-    const TCliErgebnis e1 = starteCli({"run", fehlt, "a"});
-    EXPECT_EQ(e1.code, 2);
-    // The window's warning, then which file it was.
-    EXPECT_TRUE(e1.fehler.contains(QStringLiteral("Warnung: Die ausgewählte Datei exisitiert nicht!")))
-        << e1.fehler.toStdString();
-    EXPECT_TRUE(e1.fehler.contains(fehlt)) << e1.fehler.toStdString();
+    // A missing file is named in every command that reads one, and ends the call with 2.
+    for (const QStringList& aufruf : {QStringList{"run", fehlt, "a"}, QStringList{"check", fehlt},
+                                      QStringList{"grade", ohneStart, fehlt}, QStringList{"grade", fehlt, ohneStart},
+                                      QStringList{"compare", ohneStart, fehlt}}) {
+        const TCliErgebnis e1 = starteCli(aufruf);
+        EXPECT_EQ(e1.code, 2) << aufruf.join(' ').toStdString();
+        EXPECT_TRUE(e1.fehler.contains(QStringLiteral("„") + fehlt + QStringLiteral("“ existiert nicht")))
+            << e1.fehler.toStdString();
+        EXPECT_FALSE(e1.fehler.contains(QStringLiteral("exisitiert"))) << e1.fehler.toStdString();
+    }
 
     const TCliErgebnis e2 = starteCli({"run", kaputt, "a"});
     EXPECT_EQ(e2.code, 2);

@@ -35,7 +35,7 @@ TEST(CliRun, JsonGibtJeWortSymboleAusgabenEndzustandUndAkzeptanz) {
         {"a  \ta", {"a", "a"}, {"x", "y"}, "q1", true},
         {"ab", {"ab"}, {""}, "F", false},
     };
-    QStringList argumente{"run", datei, "--format", "json"};
+    QStringList argumente{"run", datei, "--format", "json", "--leerzeichen"};
     for (const Fall& fall : faelle)
         argumente << fall.wort;
     const TCliErgebnis e = starteCli(argumente);
@@ -85,7 +85,7 @@ TEST(CliRun, WortlisteUndTextUndCsv) {
 
     const TCliErgebnis csv = starteCli({"run", datei, "b a", "--format", "csv"});
     ASSERT_EQ(csv.code, 0);
-    EXPECT_EQ(csv.ausgabe, QStringLiteral("Wort;Ausgaben;Endzustand;akzeptiert\r\nb a; y;q1;ja\r\n"));
+    EXPECT_EQ(csv.ausgabe, QStringLiteral("Wort;Ausgaben;Endzustand;akzeptiert;ohne Übergang\r\nb a; y;q1;ja;\r\n"));
 
     const TCliErgebnis text = starteCli({"run", datei, "a a", "c"});
     ASSERT_EQ(text.code, 0);
@@ -96,6 +96,43 @@ TEST(CliRun, WortlisteUndTextUndCsv) {
     EXPECT_EQ(zeilen[2].mid(spalte, 2), QStringLiteral("q1"));
     EXPECT_EQ(zeilen[3].mid(spalte, 1), QStringLiteral("F"));
     EXPECT_EQ(zeilen[2].mid(zeilen[0].indexOf(QStringLiteral("Ausgaben")), 3), QStringLiteral("x y"));
+}
+
+// Inputs of one character: a word is read character by character unless --leerzeichen says
+// otherwise; a symbol without an entry (no error state) is named, in every format.
+TEST(CliRun, ZeichenweiseUndOhneUebergang) {
+    TCliOrdner ordner;
+    // q0 -0-> q0, q0 -1-> q1, q1 -0,1-> q0; q0 accepting, no error state.
+    const QString datei = ordner.schreibe("zweier.ea", "[Version]\r\nVersion=2.0\r\n[main]\r\ntyp=EDEA\r\n"
+                                                      "Startzustand=q0\r\n[Zust\xE4nde]\r\n1,q0=60,60\r\n"
+                                                      "0,q1=200,60\r\n[0q0\xBAq0]\r\n0=\r\n[0q0\xBAq1]\r\n1=\r\n"
+                                                      "[0q1\xBAq0]\r\n0=\r\n1=\r\n");
+    struct Fall {
+        QStringList schalter;
+        QString wort;
+        QString zustand;
+        QJsonValue ohneUebergang;
+    };
+    const Fall faelle[] = {
+        {{}, "111", "q1", QJsonValue()},
+        {{"--zeichenweise"}, "1 1", "q0", QJsonValue()},
+        {{"--leerzeichen"}, "111", "q0", QStringLiteral("111")},
+        {{}, "1201", "q1", QStringLiteral("2")},
+    };
+    for (const Fall& fall : faelle) {
+        QStringList argumente{"run", datei, fall.wort, "--format", "json"};
+        argumente << fall.schalter;
+        const TCliErgebnis e = starteCli(argumente);
+        ASSERT_EQ(e.code, 0) << e.fehler.toStdString();
+        const QJsonObject lauf = e.json().array().at(0).toObject();
+        EXPECT_EQ(lauf.value("state").toString(), fall.zustand) << fall.wort.toStdString();
+        EXPECT_EQ(lauf.value("noTransition"), fall.ohneUebergang) << fall.wort.toStdString();
+    }
+    const TCliErgebnis text = starteCli({"run", datei, "12", "--format", "csv"});
+    EXPECT_EQ(text.ausgabe, QStringLiteral("Wort;Ausgaben;Endzustand;akzeptiert;ohne Übergang\r\n12; ;q1;nein;2\r\n"));
+    const TCliErgebnis beides = starteCli({"run", datei, "1", "--zeichenweise", "--leerzeichen"});
+    EXPECT_EQ(beides.code, 2);
+    EXPECT_TRUE(beides.fehler.contains(QStringLiteral("schließen einander aus"))) << beides.fehler.toStdString();
 }
 
 } // namespace

@@ -388,3 +388,54 @@ TEST(Schritte, ZurueckAufDasNeueBild) {
 }
 
 } // namespace
+
+// Every way of reading a document leaves no step and a clean stack, also when the file switches
+// the error state on: undo has nothing to take back from the file.
+TEST(Schritte, LadenHinterlaesstKeinenSchritt) {
+    const std::string quelle = ZANTO_SOURCE_DIR;
+    for (const std::string datei : {quelle + "/examples/teilbar_durch_3.ea", quelle + "/examples/altes_format.ea",
+                                    quelle + "/examples/ampel.ea",
+                                    quelle + "/tests/files/data/jflap/gerade_a.jff"}) {
+        SCOPED_TRACE(datei);
+        EngineArbeitsplatz p;
+        p.setze("q9", 100, 100);
+        ASSERT_TRUE(p.engine->lade(datei));
+        EXPECT_EQ(p.engine->gibSchritte().count(), 0);
+        EXPECT_TRUE(p.engine->gibSchritte().isClean());
+        const std::string gelesen = p.engine->gibDateiInhalt();
+        p.engine->macheRueckgaengig();
+        EXPECT_EQ(p.engine->gibDateiInhalt(), gelesen) << "undo changed the document read";
+    }
+    EngineArbeitsplatz p;
+    ASSERT_TRUE(p.engine->lade(quelle + "/examples/teilbar_durch_3.ea"));
+    EXPECT_NE(p.engine->gibFehlerZustand(), nullptr);
+}
+
+// A drag that ends where it began leaves the whole stack as it was, what can be redone included.
+TEST(Schritte, ZiehenZurueckBehaeltDieWiederholbarenSchritte) {
+    EngineArbeitsplatz p;
+    TBildZustand* q1 = p.setze("q1", 100, 100);
+    p.setze("q2", 250, 100);
+    QUndoStack& stapel = p.engine->gibSchritte();
+    p.engine->macheRueckgaengig(); // q2 placed
+    ASSERT_TRUE(stapel.canRedo());
+    const int index = stapel.index();
+
+    p.druecke(100, 100);
+    p.bewege(101, 100);
+    p.bewege(100, 100);
+    p.lasseLos(100, 100);
+    EXPECT_TRUE(stapel.canRedo());
+    EXPECT_EQ(stapel.index(), index);
+    EXPECT_EQ(stapel.count(), index + 1);
+    p.engine->stelleWiederHer();
+    EXPECT_EQ(p.namen(), (std::vector<std::string>{"q1", "q2"}));
+
+    // Undo in the middle of a drag takes back the drag so far.
+    p.druecke(100, 100);
+    p.bewege(140, 140);
+    p.engine->macheRueckgaengig();
+    EXPECT_EQ(q1->gibX(), 100);
+    EXPECT_EQ(q1->gibY(), 100);
+    EXPECT_EQ(p.namen(), (std::vector<std::string>{"q1", "q2"}));
+}

@@ -115,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct UnvollstaendigFall {
     const char* name;
     TExportPlan plan;
+    const char* fehlt;
 };
 
 class ExportUnvollstaendigTest : public ExportTest,
@@ -127,7 +128,7 @@ TEST_P(ExportUnvollstaendigTest, WarntUndFragtNichts) {
     a.engine->exportiere();
     ASSERT_EQ(a.meldungen.meldungen.size(), 1u);
     EXPECT_EQ(a.meldungen.meldungen[0].art, Art::Warnung);
-    EXPECT_EQ(a.meldungen.letzte(), unvollstaendig);
+    EXPECT_EQ(a.meldungen.letzte(), unvollstaendig + "\r\n" + GetParam().fehlt);
     EXPECT_EQ(a.exportFragen, 0);
     EXPECT_TRUE(dateienImOrdner().empty());
 }
@@ -146,9 +147,11 @@ TExportPlan ohneStart() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, ExportUnvollstaendigTest,
-                         ::testing::Values(UnvollstaendigFall{"leer", TExportPlan{}},
-                                           UnvollstaendigFall{"ohneVerbindung", ohneVerbindung()},
-                                           UnvollstaendigFall{"ohneStart", ohneStart()}),
+                         ::testing::Values(UnvollstaendigFall{"leer", TExportPlan{}, "Es ist kein Startzustand festgelegt."},
+                                           UnvollstaendigFall{"ohneVerbindung", ohneVerbindung(),
+                                                              "Es gibt noch keine Verbindung."},
+                                           UnvollstaendigFall{"ohneStart", ohneStart(),
+                                                              "Es ist kein Startzustand festgelegt."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExportTest, AbgebrochenerDialogEndetStill) {

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -30,6 +31,7 @@ private slots:
     void vergleichenMitFensterUndDatei();
     void vergleichenVerschiedenerArtWarnt();
     void akzeptanzNachJedemSchritt();
+    void ohneUebergangImVerlaufUndUrteil();
 
 private:
     TChildForm* oeffne(const QString& datei);
@@ -73,38 +75,6 @@ QStringList tabellenZeile(const QTableWidget* tabelle, int zeile) {
     return zellen;
 }
 
-// Answers the modal dialogs that open over the dialog `unten` while it is being driven, one
-// action each, in order; one without an action is cancelled and noted in `fehler`.
-class TAntwortenUeber {
-public:
-    explicit TAntwortenUeber(QWidget* unten) : unten(unten) {
-        uhr.setInterval(0);
-        QObject::connect(&uhr, &QTimer::timeout, [this] { schaue(); });
-        uhr.start();
-    }
-    void dann(TDialogAntworten::Aktion aktion) { aktionen.push_back(std::move(aktion)); }
-    bool alleBeantwortet() const { return aktionen.empty(); }
-    QStringList fehler;
-
-private:
-    void schaue() {
-        QPointer<QWidget> dialog = QApplication::activeModalWidget();
-        if (dialog.isNull() || dialog == unten || !dialog->isVisible()) return;
-        if (aktionen.empty()) {
-            fehler << QStringLiteral("unerwarteter Dialog: ") + dialog->windowTitle();
-            if (auto* d = qobject_cast<QDialog*>(dialog.data())) d->reject();
-            return;
-        }
-        TDialogAntworten::Aktion aktion = std::move(aktionen.front());
-        aktionen.pop_front();
-        aktion(dialog);
-    }
-
-    QWidget* unten;
-    std::deque<TDialogAntworten::Aktion> aktionen;
-    QTimer uhr;
-};
-
 } // namespace
 
 void TAutomatenBefehleTest::init() {
@@ -127,7 +97,7 @@ void TAutomatenBefehleTest::cleanup() {
 }
 
 TChildForm* TAutomatenBefehleTest::oeffne(const QString& datei) {
-    antworten->dann(dateiDialog(automatenFilter, QStringLiteral("ea"), datei));
+    antworten->dann(dateiDialog(oeffnenFilter, QStringLiteral("ea"), datei));
     haupt->mbDateiOeffnen->trigger();
     TChildForm* neu = haupt->gibAktivesFenster();
     if (!antworten->alleBeantwortet() || neu == nullptr || neu->gibDateiname() != qStringZuPfad(datei)) return nullptr;
@@ -139,57 +109,62 @@ void TAutomatenBefehleTest::pruefenZeigtBefundeUndMarkiertDenZustand() {
     TChildForm* fenster = oeffne(pfad("ungerade.ea"));
     QVERIFY(fenster != nullptr);
     QVERIFY(haupt->automatenBefehle->mbAutomatenPruefen->isEnabled());
-    QStringList befunde;
-    QString markiert;
-    bool gruppeSichtbar = false;
-    antworten->dann(dialog<TBefundeForm>([&](TBefundeForm* d) {
-        QCOMPARE(d->windowTitle(), QStringLiteral("Automat prüfen - ungerade"));
-        befunde = zeilen(d->lbBefunde);
-        bild(QStringLiteral("automat_pruefen"));
-        // The finding about q3 marks q3, as a click on it would.
-        d->lbBefunde->setCurrentRow(0);
-        markiert = ausWindows1252(fenster->gibEngine().gibMarkiertenNamen());
-        gruppeSichtbar = haupt->gbMarkierten->isVisible();
-        bild(QStringLiteral("automat_pruefen_markiert"));
-        d->bSchliessen->click();
-    }));
     haupt->automatenBefehle->mbAutomatenPruefen->trigger();
-    QVERIFY(antworten->alleBeantwortet());
-    QCOMPARE(befunde, (QStringList{
-                          QStringLiteral("Der Zustand „q3“ ist vom Startzustand aus nicht erreichbar."),
-                          QStringLiteral("Der Zustand „q3“ hat keinen Eintrag für die Eingabe „a“: sie führt in den "
-                                         "Fehlerzustand „F“."),
-                          QStringLiteral("Vom Zustand „q3“ aus ist kein akzeptierender Zustand erreichbar."),
-                      }));
-    QCOMPARE(markiert, QStringLiteral("q3"));
-    QVERIFY(gruppeSichtbar);
+    // The list stays open beside the windows, without blocking them.
+    auto* d = haupt->findChild<TBefundeForm*>();
+    QVERIFY(d != nullptr);
+    QVERIFY(d->isVisible());
+    QVERIFY(!d->isModal());
+    QCOMPARE(d->windowTitle(), QStringLiteral("Automat prüfen - ungerade"));
+    QVERIFY(d->lbBefunde->wordWrap());
+    const QRect panel(haupt->pBearbeiten->mapToGlobal(QPoint(0, 0)), haupt->pBearbeiten->size());
+    QVERIFY2(!d->frameGeometry().intersects(panel), "the list covers the side panel");
+    bild(QStringLiteral("automat_pruefen"));
+    QCOMPARE(zeilen(d->lbBefunde), (QStringList{
+                                       QStringLiteral("Der Zustand „q3“ ist vom Startzustand aus nicht erreichbar."),
+                                       QStringLiteral("Der Zustand „q3“ hat keinen Eintrag für die Eingabe „a“: sie "
+                                                      "führt in den Fehlerzustand „F“."),
+                                       QStringLiteral("Vom Zustand „q3“ aus ist kein akzeptierender Zustand erreichbar."),
+                                   }));
+    // The finding about q3 marks q3, as a click on it would.
+    d->lbBefunde->setCurrentRow(0);
+    QCOMPARE(ausWindows1252(fenster->gibEngine().gibMarkiertenNamen()), QStringLiteral("q3"));
+    QVERIFY(haupt->gbMarkierten->isVisible());
     QVERIFY(fenster->gibEngine().gibMarkiertenZustand()->istMarkiert());
+    bild(QStringLiteral("automat_pruefen_markiert"));
+
+    // Mended in the window (q3 deleted): the list follows, and follows undo too.
+    haupt->bMarkiertenLoeschen->click();
+    QCOMPARE(d->lbBefunde->count(), 0);
+    QVERIFY(d->lbZusammenfassung->text().startsWith(QStringLiteral("Keine Befunde")));
+    haupt->mbBearbeitenRueckgaengig->trigger();
+    QCOMPARE(d->lbBefunde->count(), 3);
+
+    // A second check shows the same list; closing the window closes it.
+    haupt->automatenBefehle->mbAutomatenPruefen->trigger();
+    QCOMPARE(haupt->findChildren<TBefundeForm*>().size(), 1);
+    QPointer<TBefundeForm> liste(d);
+    fenster->schliesseOhneFrage();
+    fenster->close();
+    QTRY_VERIFY(liste.isNull() || !liste->isVisible());
 }
 
 void TAutomatenBefehleTest::pruefenOhneBefunde() {
     schreibeBeispiel(pfad("beispiel.ea"));
     // q0 -a/x-> q1 -b/y-> q0 over a and b without an error state: q0 lacks b, q1 lacks a.
     QVERIFY(oeffne(pfad("beispiel.ea")) != nullptr);
-    int anzahl = -1;
-    antworten->dann(dialog<TBefundeForm>([&](TBefundeForm* d) {
-        anzahl = d->lbBefunde->count();
-        QVERIFY(d->lbBefunde->item(0)->text().endsWith(QStringLiteral("der Automat bleibt in „q0“.")));
-        d->bSchliessen->click();
-    }));
-    haupt->automatenBefehle->mbAutomatenPruefen->trigger();
-    QCOMPARE(anzahl, 2);
+    TBefundeForm* d = haupt->automatenBefehle->pruefeClick();
+    QVERIFY(d != nullptr);
+    QCOMPARE(d->lbBefunde->count(), 2);
+    QVERIFY(d->lbBefunde->item(0)->text().endsWith(QStringLiteral("der Automat bleibt in „q0“.")));
+    d->bSchliessen->click();
 
     schreibe(pfad("sauber.ea"), eaDatei("DEA", "q0", false, "0,q0=60,80\r\n", "[0q0\xBAq0]\r\na=x\r\n"));
     QVERIFY(oeffne(pfad("sauber.ea")) != nullptr);
-    QString zusammenfassung;
-    antworten->dann(dialog<TBefundeForm>([&](TBefundeForm* d) {
-        anzahl = d->lbBefunde->count();
-        zusammenfassung = d->lbZusammenfassung->text();
-        d->bSchliessen->click();
-    }));
-    haupt->automatenBefehle->mbAutomatenPruefen->trigger();
-    QCOMPARE(anzahl, 0);
-    QVERIFY(zusammenfassung.startsWith(QStringLiteral("Keine Befunde")));
+    d = haupt->automatenBefehle->pruefeClick();
+    QVERIFY(d != nullptr);
+    QCOMPARE(d->lbBefunde->count(), 0);
+    QVERIFY(d->lbZusammenfassung->text().startsWith(QStringLiteral("Keine Befunde")));
 }
 
 void TAutomatenBefehleTest::minimierenOeffnetNeuesFensterUndLaesstDasOriginal() {
@@ -249,69 +224,88 @@ void TAutomatenBefehleTest::vergleichenMitFensterUndDatei() {
     schreibe(pfad("xyxy.ea"), eaDatei("DEA", "p0", false, "0,p0=60,80\r\n0,p1=200,80\r\n0,p2=60,200\r\n0,p3=200,200\r\n",
                                       "[0p0\xBAp1]\r\na=x\r\n[0p1\xBAp2]\r\na=y\r\n[0p2\xBAp3]\r\na=x\r\n[0p3\xBAp0]\r\na=y\r\n"));
     schreibe(pfad("xx.ea"), eaDatei("DEA", "q", false, "0,q=60,80\r\n", "[0q\xBAq]\r\na=x\r\n"));
-    QVERIFY(oeffne(pfad("xx.ea")) != nullptr);
+    TChildForm* xx = oeffne(pfad("xx.ea"));
+    QVERIFY(xx != nullptr);
     TChildForm* fenster = oeffne(pfad("xy.ea"));
     QVERIFY(fenster != nullptr);
 
-    QStringList angeboten;
-    QString mitFenster;
-    QStringList zeileA;
-    QStringList zeileB;
-    QString mitDatei;
-    bool tabelleVersteckt = false;
-    antworten->dann(dialog<TVergleichenForm>([&](TVergleichenForm* d) {
-        angeboten = zeilen(d->lbFenster);
-        QVERIFY(!d->bVergleichen->isEnabled());
-        d->lbFenster->setCurrentRow(0);
-        d->bVergleichen->click();
-        mitFenster = d->lbErgebnis->text();
-        zeileA = tabellenZeile(d->twLaeufe, 0);
-        zeileB = tabellenZeile(d->twLaeufe, 1);
-        bild(QStringLiteral("vergleichen_gegenbeispiel"));
-        // A file; the dialogs over this one need answers of their own.
-        TAntwortenUeber innen(d);
-        innen.dann(dateiDialog(automatenFilter, QStringLiteral("ea"), pfad("xyxy.ea")));
-        d->bDatei->click();
-        QVERIFY(innen.alleBeantwortet());
-        QVERIFY2(innen.fehler.isEmpty(), qPrintable(innen.fehler.join(QLatin1Char('\n'))));
-        mitDatei = d->lbErgebnis->text();
-        tabelleVersteckt = d->twLaeufe->isHidden();
-        bild(QStringLiteral("vergleichen_gleichwertig"));
-        d->bSchliessen->click();
-    }));
     haupt->automatenBefehle->mbAutomatenVergleichen->trigger();
-    QVERIFY(antworten->alleBeantwortet());
+    auto* d = haupt->findChild<TVergleichenForm*>();
+    QVERIFY(d != nullptr);
+    QVERIFY(d->isVisible());
+    QVERIFY(!d->isModal());
+    const QRect panel(haupt->pBearbeiten->mapToGlobal(QPoint(0, 0)), haupt->pBearbeiten->size());
+    QVERIFY2(!d->frameGeometry().intersects(panel), "the comparison covers the side panel");
+    QCOMPARE(zeilen(d->lbFenster), QStringList{QStringLiteral("DEA - xx.ea")});
+    QVERIFY(!d->bVergleichen->isEnabled());
+    QVERIFY(!d->bAbspielen->isEnabled());
+    d->lbFenster->setCurrentRow(0);
+    d->bVergleichen->click();
+    QCOMPARE(d->lbErgebnis->text(), QStringLiteral("nicht gleichwertig – kürzestes Gegenbeispiel: „a a“"));
+    QCOMPARE(tabellenZeile(d->twLaeufe, 0), (QStringList{"xy.ea", "x y", "s", "nein"}));
+    QCOMPARE(tabellenZeile(d->twLaeufe, 1), (QStringList{"xx.ea", "x x", "q", "nein"}));
+    bild(QStringLiteral("vergleichen_gegenbeispiel"));
 
-    QCOMPARE(angeboten, QStringList{QStringLiteral("DEA - xx.ea")});
-    QCOMPARE(mitFenster, QStringLiteral("nicht gleichwertig – kürzestes Gegenbeispiel: „a a“"));
-    QCOMPARE(zeileA, (QStringList{"xy.ea", "x y", "s", "nein"}));
-    QCOMPARE(zeileB, (QStringList{"xx.ea", "x x", "q", "nein"}));
-    QCOMPARE(mitDatei, QStringLiteral("gleichwertig"));
-    QVERIFY(tabelleVersteckt);
+    // Played symbol by symbol: the start, then a, then a; both windows run along.
+    const auto zustand = [](TChildForm* f) {
+        const TBildZustand* z = f->gibEngine().gibAktuellenBildZustand();
+        return z == nullptr ? QString() : ausWindows1252(z->gibZustand()->gibName());
+    };
+    const struct {
+        QString schritt;
+        QStringList a;
+        QStringList b;
+    } schritte[] = {
+        {"Schritt 0 von 2: Start", {"xy.ea", "", "s", "nein"}, {"xx.ea", "", "q", "nein"}},
+        {"Schritt 1 von 2: „a“ gelesen", {"xy.ea", "x", "t", "nein"}, {"xx.ea", "x", "q", "nein"}},
+        {"Schritt 2 von 2: „a“ gelesen", {"xy.ea", "x y", "s", "nein"}, {"xx.ea", "x x", "q", "nein"}},
+    };
+    for (const auto& s : schritte) {
+        d->bAbspielen->click();
+        QCOMPARE(d->lbSchritt->text(), s.schritt);
+        QCOMPARE(tabellenZeile(d->twLaeufe, 0), s.a);
+        QCOMPARE(tabellenZeile(d->twLaeufe, 1), s.b);
+        QCOMPARE(zustand(fenster), s.a.at(2));
+        QCOMPARE(zustand(xx), s.b.at(2));
+    }
+    QCOMPARE(zeilen(haupt->lbEinAusgabenAusgaben), (QStringList{"x", "y"}));
+    bild(QStringLiteral("vergleichen_abspielen"));
+    d->bAbspielen->click();
+    QCOMPARE(d->lbSchritt->text(), QStringLiteral("Schritt 0 von 2: Start"));
+
+    // A file, opened in a window of its own on request.
+    antworten->dann(dateiDialog(oeffnenFilter, QStringLiteral("ea"), pfad("xyxy.ea")));
+    d->bDatei->click();
+    QVERIFY(antworten->alleBeantwortet());
+    QCOMPARE(d->lbErgebnis->text(), QStringLiteral("gleichwertig"));
+    QVERIFY(d->twLaeufe->isHidden());
+    QVERIFY(!d->bAbspielen->isEnabled());
+    bild(QStringLiteral("vergleichen_gleichwertig"));
+    QVERIFY(d->bInFenster->isEnabled());
+    d->bInFenster->click();
+    QCOMPARE(haupt->gibFenster().size(), 3);
+    QCOMPARE(haupt->gibAktivesFenster()->gibDateiname(), qStringZuPfad(pfad("xyxy.ea")));
+    QVERIFY(!d->bInFenster->isEnabled());
+    d->bSchliessen->click();
 }
 
 void TAutomatenBefehleTest::vergleichenVerschiedenerArtWarnt() {
     schreibe(pfad("ungerade.ea"), ungerade);
     schreibeBeispiel(pfad("beispiel.ea"));
     QVERIFY(oeffne(pfad("ungerade.ea")) != nullptr);
-    QString ergebnis = QStringLiteral("unberührt");
-    antworten->dann(dialog<TVergleichenForm>([&](TVergleichenForm* d) {
-        QCOMPARE(d->lbFenster->count(), 0);
-        TAntwortenUeber innen(d);
-        innen.dann(dateiDialog(automatenFilter, QStringLiteral("ea"), pfad("beispiel.ea")));
-        innen.dann(meldung(QStringLiteral("Warnung"), QMessageBox::Warning,
-                           QStringLiteral("Automaten verschiedener Art werden nicht verglichen: „ungerade.ea“ ist ein "
-                                          "EDEA, „beispiel.ea“ ein DEA."),
-                           QStringLiteral("OK")));
-        d->bDatei->click();
-        QVERIFY(innen.alleBeantwortet());
-        QVERIFY2(innen.fehler.isEmpty(), qPrintable(innen.fehler.join(QLatin1Char('\n'))));
-        ergebnis = d->lbErgebnis->text();
-        d->bSchliessen->click();
-    }));
-    haupt->automatenBefehle->mbAutomatenVergleichen->trigger();
+    TVergleichenForm* d = haupt->automatenBefehle->vergleicheClick();
+    QVERIFY(d != nullptr);
+    QCOMPARE(d->lbFenster->count(), 0);
+    antworten->dann(dateiDialog(oeffnenFilter, QStringLiteral("ea"), pfad("beispiel.ea")));
+    antworten->dann(meldung(QStringLiteral("Warnung"), QMessageBox::Warning,
+                            QStringLiteral("Automaten verschiedener Art werden nicht verglichen: „ungerade.ea“ ist ein "
+                                           "EDEA, „beispiel.ea“ ein DEA."),
+                            QStringLiteral("OK")));
+    d->bDatei->click();
     QVERIFY(antworten->alleBeantwortet());
-    QCOMPARE(ergebnis, QString());
+    QCOMPARE(d->lbErgebnis->text(), QString());
+    QVERIFY(!d->bAbspielen->isEnabled());
+    d->bSchliessen->click();
 }
 
 void TAutomatenBefehleTest::akzeptanzNachJedemSchritt() {
@@ -342,6 +336,42 @@ void TAutomatenBefehleTest::akzeptanzNachJedemSchritt() {
     haupt->bModusWechseln->click();
     QVERIFY(haupt->pBenutzen->isVisible());
     QVERIFY(!zeile->isVisible());
+    // But it says when an input was not read: no entry, and no error state to go to.
+    QTest::keyClicks(haupt->eEingabeWort, QStringLiteral("a c"));
+    haupt->bSteuernNaechstesSymbol->click();
+    QVERIFY(!zeile->isVisible());
+    haupt->bSteuernNaechstesSymbol->click();
+    QVERIFY(zeile->isVisible());
+    QCOMPARE(zeile->text(), QStringLiteral("Eingabe „c“ ohne Übergang"));
+    haupt->bModusWechseln->click();
+}
+
+// A recognising automaton over single characters without an error state: an input without an
+// entry leaves the runner where it is, so the verdict says that it was not read, and the
+// history shows that input.
+void TAutomatenBefehleTest::ohneUebergangImVerlaufUndUrteil() {
+    schreibeBeispiel(pfad("beispiel.ea"), "EDEA");
+    QVERIFY(oeffne(pfad("beispiel.ea")) != nullptr);
+    haupt->bModusWechseln->click();
+    QLabel* zeile = haupt->automatenBefehle->lbAkzeptanz;
+    QTest::keyClicks(haupt->eEingabeWort, QStringLiteral("a 111 b"));
+    haupt->bSteuernNaechstesSymbol->click();
+    QCOMPARE(zeile->text(), QStringLiteral("akzeptiert"));
+    haupt->bSteuernNaechstesSymbol->click();
+    QCOMPARE(zeile->text(), QStringLiteral("akzeptiert – Eingabe „111“ ohne Übergang"));
+    QCOMPARE(zeile->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    haupt->bSteuernNaechstesSymbol->click();
+    QCOMPARE(zeile->text(), QStringLiteral("nicht akzeptiert – Eingabe „111“ ohne Übergang"));
+    bild(QStringLiteral("lauf_ohne_uebergang"));
+    QListWidget* verlauf = haupt->lbEinAusgabenEingaben;
+    QCOMPARE(zeilen(verlauf), (QStringList{"a", "111", "b"}));
+    QCOMPARE(verlauf->item(1)->foreground().color(), QColor(192, 0, 0));
+    QVERIFY(!verlauf->item(1)->toolTip().isEmpty());
+    QVERIFY(verlauf->item(0)->toolTip().isEmpty());
+    QVERIFY(verlauf->item(2)->toolTip().isEmpty());
+    haupt->bSteuernZuruecksetzen->click();
+    QCOMPARE(zeile->text(), QStringLiteral("nicht akzeptiert"));
+    haupt->bModusWechseln->click();
 }
 
 QTEST_MAIN(TAutomatenBefehleTest)

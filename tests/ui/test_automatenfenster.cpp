@@ -105,7 +105,7 @@ void TAutomatenfensterTest::cleanup() {
 }
 
 TChildForm* TAutomatenfensterTest::oeffne(const QString& datei) {
-    antworten->dann(dateiDialog(automatenFilter, QStringLiteral("ea"), datei));
+    antworten->dann(dateiDialog(oeffnenFilter, QStringLiteral("ea"), datei));
     haupt->mbDateiOeffnen->trigger();
     TChildForm* neu = haupt->gibAktivesFenster();
     if (!antworten->alleBeantwortet() || neu == nullptr ||

@@ -150,8 +150,10 @@ inline TDialogAntworten::Aktion dateiDialog(const QString& filter, const QString
     return dateiDialog(QStringList{filter}, endung, pfad);
 }
 
-// The filters of the dialogs that open and save automata.
+// The filters of the dialogs that save and open automata.
 inline const QStringList automatenFilter{QStringLiteral("EA-Dateien (*.ea)"), QStringLiteral("JFLAP-Dateien (*.jff)")};
+inline const QStringList oeffnenFilter{QStringLiteral("Alle Automaten (*.ea *.jff)"), QStringLiteral("EA-Dateien (*.ea)"),
+                                       QStringLiteral("JFLAP-Dateien (*.jff)")};
 
 // A dialog of a given class, handed to `mach` (which must close it).
 template <typename TDialog>

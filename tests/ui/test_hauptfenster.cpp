@@ -64,6 +64,7 @@ private slots:
     void beendenMitOffenenAutomaten_data();
     void beendenMitOffenenAutomaten();
     void beendenOhneAutomatenFragtNicht();
+    void beendenOhneAenderungenFragtNicht();
     void configIniNichtSchreibbar();
     void configIniImOrdnerDesBenutzers();
     void oeffnenScheitert_data();
@@ -125,7 +126,7 @@ TChildForm* THauptfensterTest::neuerAutomat(int typ) {
 }
 
 TChildForm* THauptfensterTest::oeffneDatei(const QString& datei) {
-    antworten->dann(dateiDialog(automatenFilter, QStringLiteral("ea"), datei));
+    antworten->dann(dateiDialog(oeffnenFilter, QStringLiteral("ea"), datei));
     haupt->ToolButton1->click();
     TChildForm* neu = haupt->gibAktivesFenster();
     if (!antworten->alleBeantwortet() || neu == nullptr || neu->gibDateiname() != qStringZuPfad(datei))
@@ -493,7 +494,7 @@ void THauptfensterTest::abgebrochenerTypDialogErzeugtNichts() {
     haupt->mbDateiNeu->trigger();
     antworten->dann(dialog<TTypAuswahlForm>([](TTypAuswahlForm* d) { d->reject(); }));
     haupt->mbDateiNeu->trigger();
-    antworten->dann(dateiDialog(automatenFilter, QStringLiteral("ea"), QString()));
+    antworten->dann(dateiDialog(oeffnenFilter, QStringLiteral("ea"), QString()));
     haupt->mbDateiOeffnen->trigger();
     QVERIFY(haupt->gibFenster().isEmpty());
     QVERIFY(!haupt->bModusWechseln->isVisible());
@@ -755,30 +756,57 @@ void THauptfensterTest::beendenMitOffenenAutomaten_data() {
     QTest::addColumn<QString>("antwort");
     QTest::newRow("nein") << "Nein";
     QTest::newRow("ja") << "Ja";
+    QTest::newRow("eingabetaste") << "Enter";
 }
 
+// Quitting asks only for windows with unsaved changes and names them; Nein is the default
+// button, so Ctrl+X and Enter keep the work.
 void THauptfensterTest::beendenMitOffenenAutomaten() {
     QFETCH(QString, antwort);
     const QString konfiguration = pfad(QStringLiteral("config.ini"));
     QVERIFY(QFile::remove(konfiguration));
-    QVERIFY(neuerAutomat(0) != nullptr);
+    TChildForm* geaendert = neuerAutomat(0);
+    QVERIFY(geaendert != nullptr);
+    erstelleZustand(geaendert, QStringLiteral("q0"), QPoint(60, 60));
     QVERIFY(neuerAutomat(1) != nullptr);
 
-    // Ja closes the automaton windows without their own question.
-    antworten->dann(meldung(QStringLiteral("Warnung"), QMessageBox::Warning,
-                            QStringLiteral("Achtung!\nEs sind noch Automaten geöffnet die möglicherweise\n"
-                                           "nicht gespeichert wurden. Trotzdem alles schliessen?"),
-                            antwort));
-    haupt->mbDateiBeenden->trigger();
+    antworten->dann([antwort](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Warnung"));
+        QVERIFY(box->text().startsWith(QStringLiteral("Achtung!\nEs sind noch Automaten geöffnet die "
+                                                      "möglicherweise\nnicht gespeichert wurden. Trotzdem alles "
+                                                      "schliessen?")));
+        QVERIFY2(box->text().endsWith(QStringLiteral("Nicht gespeichert: Unbenannt 1")), qPrintable(box->text()));
+        QVERIFY(box->defaultButton() != nullptr);
+        QCOMPARE(box->defaultButton()->text(), QStringLiteral("Nein"));
+        if (antwort == QStringLiteral("Enter")) {
+            QTest::keyClick(box, Qt::Key_Return);
+            return;
+        }
+        for (QAbstractButton* k : box->buttons())
+            if (k->text() == antwort)
+                k->click();
+    });
+    QTest::keySequence(haupt.get(), QKeySequence(Qt::CTRL | Qt::Key_X));
     QVERIFY(antworten->alleBeantwortet());
     QVERIFY(QFile::exists(konfiguration));
     QFile datei(konfiguration);
     QVERIFY(datei.open(QIODevice::ReadOnly));
     QVERIFY(datei.readAll().contains("HinweisNachrichtenAnzeigen=false"));
 
-    const bool bleibt = antwort == QStringLiteral("Nein");
+    const bool bleibt = antwort != QStringLiteral("Ja");
     QCOMPARE(haupt->isVisible(), bleibt);
     QCOMPARE(haupt->gibFenster().size(), bleibt ? 2 : 0);
+}
+
+// Windows without changes are closed without a question.
+void THauptfensterTest::beendenOhneAenderungenFragtNicht() {
+    QVERIFY(neuerAutomat(0) != nullptr);
+    QVERIFY(oeffneDatei(QStringLiteral(ZANTO_SOURCE_DIR "/examples/teilbar_durch_3.ea")) != nullptr);
+    haupt->mbDateiBeenden->trigger();
+    QVERIFY(!haupt->isVisible());
+    QCOMPARE(haupt->gibFenster().size(), 0);
 }
 
 void THauptfensterTest::beendenOhneAutomatenFragtNicht() {
@@ -859,7 +887,7 @@ void THauptfensterTest::oeffnenScheitert() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(inhalt);
     }
-    antworten->dann(dateiDialog(automatenFilter, QStringLiteral("ea"), datei));
+    antworten->dann(dateiDialog(oeffnenFilter, QStringLiteral("ea"), datei));
     if (!warnung.isEmpty())
         antworten->dann(meldung(QStringLiteral("Warnung"), QMessageBox::Warning, warnung, QStringLiteral("OK")));
     haupt->mbDateiOeffnen->trigger();

@@ -19,6 +19,7 @@ private slots:
     void cleanup();
     void jedesWortLaeuftWieImFenster();
     void erkennenderAutomatSagtAkzeptiert();
+    void zeichenweiseUndOhneUebergang();
     void langeListeInStapelnAbbrechbar();
     void unzulaessigeEingabenWerdenAbgelehnt();
     void wortlisteAusDatei();
@@ -62,7 +63,7 @@ std::unique_ptr<TMehrereWoerterForm> TMehrereWoerterTest::oeffneDialog(const QBy
 
 QStringList TMehrereWoerterTest::zeile(const TMehrereWoerterForm& form, std::size_t i) {
     const TWortErgebnisse::Zeile& z = form.gibErgebnisse().gibZeilen().at(i);
-    return {z.wort, z.ausgaben, z.endzustand, TWortErgebnisse::text(z, 3)};
+    return {z.wort, z.ausgaben, z.endzustand, TWortErgebnisse::text(z, 3), z.ohneUebergang};
 }
 
 void TMehrereWoerterTest::jedesWortLaeuftWieImFenster() {
@@ -72,19 +73,20 @@ void TMehrereWoerterTest::jedesWortLaeuftWieImFenster() {
     // is off, so the automaton stays; an empty line is the empty word; the last line break ends
     // the last word only. A step without an entry gives an empty output, as in the panel's list.
     form->eWoerter->setPlainText(QStringLiteral("a b\n\na   c\nb\na b a\n"));
+    form->cbZerlegung->setCurrentIndex(1);
     QVERIFY(form->testeClick());
     QTRY_VERIFY(!form->laeuft());
     QCOMPARE(form->gibErgebnisse().gibZeilen().size(), std::size_t(5));
-    QCOMPARE(zeile(*form, 0), (QStringList{"a b", "x y", "q0", "nein"}));
-    QCOMPARE(zeile(*form, 1), (QStringList{"", "", "q0", "nein"}));
-    QCOMPARE(zeile(*form, 2), (QStringList{"a   c", "x ", "q1", "nein"}));
-    QCOMPARE(zeile(*form, 3), (QStringList{"b", "", "q0", "nein"}));
-    QCOMPARE(zeile(*form, 4), (QStringList{"a b a", "x y x", "q1", "nein"}));
+    QCOMPARE(zeile(*form, 0), (QStringList{"a b", "x y", "q0", "nein", ""}));
+    QCOMPARE(zeile(*form, 1), (QStringList{"", "", "q0", "nein", ""}));
+    QCOMPARE(zeile(*form, 2), (QStringList{"a   c", "x ", "q1", "nein", "c"}));
+    QCOMPARE(zeile(*form, 3), (QStringList{"b", "", "q0", "nein", "b"}));
+    QCOMPARE(zeile(*form, 4), (QStringList{"a b a", "x y x", "q1", "nein", ""}));
     QCOMPARE(form->lbStand->text(), QStringLiteral("5 Wörter getestet."));
-    QCOMPARE(form->gibTabellenText(), QStringLiteral("Wort\tAusgaben\tEndzustand\takzeptiert\r\n"
-                                                     "a b\tx y\tq0\tnein\r\n\t\tq0\tnein\r\n"
-                                                     "a   c\tx \tq1\tnein\r\nb\t\tq0\tnein\r\n"
-                                                     "a b a\tx y x\tq1\tnein\r\n"));
+    QCOMPARE(form->gibTabellenText(), QStringLiteral("Wort\tAusgaben\tEndzustand\takzeptiert\tohne Übergang\r\n"
+                                                     "a b\tx y\tq0\tnein\t\r\n\t\tq0\tnein\t\r\n"
+                                                     "a   c\tx \tq1\tnein\tc\r\nb\t\tq0\tnein\tb\r\n"
+                                                     "a b a\tx y x\tq1\tnein\t\r\n"));
     // The document is not touched by testing.
     QCOMPARE(haupt->gibAktivesFenster()->gibEngine().gibAktuellenBildZustand(), nullptr);
 }
@@ -95,8 +97,28 @@ void TMehrereWoerterTest::erkennenderAutomatSagtAkzeptiert() {
     form->eWoerter->setPlainText(QStringLiteral("a\na b\n"));
     QVERIFY(form->testeClick());
     QTRY_VERIFY(!form->laeuft());
-    QCOMPARE(zeile(*form, 0), (QStringList{"a", "x", "q1", "ja"}));
-    QCOMPARE(zeile(*form, 1), (QStringList{"a b", "x y", "q0", "nein"}));
+    QCOMPARE(zeile(*form, 0), (QStringList{"a", "x", "q1", "ja", ""}));
+    QCOMPARE(zeile(*form, 1), (QStringList{"a b", "x y", "q0", "nein", ""}));
+}
+
+// The inputs are single characters, so a word is read character by character unless the user
+// chooses blanks; a symbol without an entry is named beside the verdict.
+void TMehrereWoerterTest::zeichenweiseUndOhneUebergang() {
+    auto form = oeffneDialog("EDEA");
+    QVERIFY(form != nullptr);
+    QCOMPARE(form->cbZerlegung->currentIndex(), 0);
+    form->eWoerter->setPlainText(QStringLiteral("ab\naba\nac\nab a\n"));
+    QVERIFY(form->testeClick());
+    QTRY_VERIFY(!form->laeuft());
+    QCOMPARE(zeile(*form, 0), (QStringList{"ab", "x y", "q0", "nein", ""}));
+    QCOMPARE(zeile(*form, 1), (QStringList{"aba", "x y x", "q1", "ja", ""}));
+    QCOMPARE(zeile(*form, 2), (QStringList{"ac", "x ", "q1", "ja", "c"}));
+    QCOMPARE(zeile(*form, 3), (QStringList{"ab a", "x y x", "q1", "ja", ""}));
+
+    form->cbZerlegung->setCurrentIndex(1);
+    QVERIFY(form->testeClick());
+    QTRY_VERIFY(!form->laeuft());
+    QCOMPARE(zeile(*form, 0), (QStringList{"ab", "", "q0", "nein", "ab"}));
 }
 
 void TMehrereWoerterTest::langeListeInStapelnAbbrechbar() {
@@ -127,8 +149,8 @@ void TMehrereWoerterTest::langeListeInStapelnAbbrechbar() {
     QTRY_VERIFY_WITH_TIMEOUT(!form->laeuft(), 120000);
     QCOMPARE(form->gibErgebnisse().gibZeilen().size(), std::size_t(10000));
     QCOMPARE(form->pbFortschritt->value(), 10000);
-    QCOMPARE(zeile(*form, 9998), (QStringList{"a b a", "x y x", "q1", "nein"}));
-    QCOMPARE(zeile(*form, 9999), (QStringList{"a", "x", "q1", "nein"}));
+    QCOMPARE(zeile(*form, 9998), (QStringList{"a b a", "x y x", "q1", "nein", ""}));
+    QCOMPARE(zeile(*form, 9999), (QStringList{"a", "x", "q1", "nein", ""}));
     QCOMPARE(form->lbStand->text(), QStringLiteral("10000 Wörter getestet."));
 }
 
@@ -189,7 +211,7 @@ void TMehrereWoerterTest::wortlisteAusDatei() {
     }
     QVERIFY(form->testeClick());
     QTRY_VERIFY(!form->laeuft());
-    QCOMPARE(zeile(*form, 1), (QStringList{QStringLiteral("\u00E4"), "", "q0", "nein"}));
+    QCOMPARE(zeile(*form, 1), (QStringList{QStringLiteral("\u00E4"), "", "q0", "nein", QStringLiteral("\u00E4")}));
 
     // A missing file: an error naming it, the field as it was.
     antworten->dann(meldung(QStringLiteral("Fehler"), QMessageBox::Critical, QStringLiteral("fehlt.txt"), QStringLiteral("OK")));
@@ -202,6 +224,7 @@ void TMehrereWoerterTest::csvMitBomUndQuotes() {
     auto form = oeffneDialog();
     QVERIFY(form != nullptr);
     form->eWoerter->setPlainText(QStringLiteral("a;b\n\"q\" a\n\u00E4"));
+    form->cbZerlegung->setCurrentIndex(1);
     QVERIFY(form->testeClick());
     QTRY_VERIFY(!form->laeuft());
     const QString pfad = ordner->filePath(QStringLiteral("ergebnis.csv"));
@@ -212,10 +235,10 @@ void TMehrereWoerterTest::csvMitBomUndQuotes() {
     QFile datei(pfad);
     QVERIFY(datei.open(QIODevice::ReadOnly));
     QCOMPARE(datei.readAll(), QByteArray("\xEF\xBB\xBF"
-                                         "Wort;Ausgaben;Endzustand;akzeptiert\r\n"
-                                         "\"a;b\";;q0;nein\r\n"
-                                         "\"\"\"q\"\" a\"; x;q1;nein\r\n"
-                                         "\xC3\xA4;;q0;nein\r\n"));
+                                         "Wort;Ausgaben;Endzustand;akzeptiert;ohne \xC3\x9C" "bergang\r\n"
+                                         "\"a;b\";;q0;nein;\"a;b\"\r\n"
+                                         "\"\"\"q\"\" a\"; x;q1;nein;\"\"\"q\"\"\"\r\n"
+                                         "\xC3\xA4;;q0;nein;\xC3\xA4\r\n"));
 }
 
 void TMehrereWoerterTest::csvFehlschlagBehaeltAlteDatei() {
@@ -253,7 +276,7 @@ void TMehrereWoerterTest::ueberDasMenue() {
         form->eWoerter->setPlainText(QStringLiteral("a b"));
         form->bTesten->click();
         QTRY_VERIFY(!form->laeuft());
-        QCOMPARE(zeile(*form, 0), (QStringList{"a b", "x y", "q0", "nein"}));
+        QCOMPARE(zeile(*form, 0), (QStringList{"a b", "x y", "q0", "nein", ""}));
         gesehen = true;
         form->bSchliessen->click();
     }));

@@ -66,7 +66,7 @@ void TSchritteTest::cleanup() {
 
 TChildForm* TSchritteTest::oeffne(const QString& name) {
     schreibeBeispiel(pfad(name));
-    antworten->dann(dateiDialog(automatenFilter, QStringLiteral("ea"), pfad(name)));
+    antworten->dann(dateiDialog(oeffnenFilter, QStringLiteral("ea"), pfad(name)));
     haupt->mbDateiOeffnen->trigger();
     return haupt->gibAktivesFenster();
 }
