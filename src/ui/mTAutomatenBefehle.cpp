@@ -69,8 +69,13 @@ void TAutomatenBefehle::platziere(QWidget* fenster) const {
     // window's screen: never under the panel, never off the screen.
     QMdiArea* bereich = hauptfenster->mdiBereich;
     const QRect flaeche(bereich->viewport()->mapToGlobal(QPoint(0, 0)), bereich->viewport()->size());
-    QRect ziel(QPoint(0, 0), fenster->size());
+    // Narrowed to the area where it can be (not below what it needs), right-aligned in it.
+    QSize groesse = fenster->size();
+    groesse.setWidth(std::max(std::min(groesse.width(), flaeche.width() - 16), fenster->minimumSizeHint().width()));
+    QRect ziel(QPoint(0, 0), groesse);
     ziel.moveTopRight(QPoint(flaeche.right() - 8, flaeche.top() + 8));
+    if (ziel.left() < flaeche.left())
+        ziel.moveLeft(flaeche.left());
     if (const QScreen* bildschirm = hauptfenster->screen()) {
         const QRect frei = bildschirm->availableGeometry();
         ziel.setSize(ziel.size().boundedTo(frei.size()));

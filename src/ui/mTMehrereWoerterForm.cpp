@@ -219,6 +219,8 @@ TMehrereWoerterForm::TMehrereWoerterForm(TZantoEngine& engine, const QString& na
     connect(bCsv, &QPushButton::clicked, this, sicher(&TMehrereWoerterForm::csvClick));
     connect(bSchliessen, &QPushButton::clicked, this, &QDialog::reject);
 
+    // The words are typed first.
+    eWoerter->setFocus();
     uhr.setInterval(0);
     connect(&uhr, &QTimer::timeout, this, [this] { naechsterStapel(); });
 }
