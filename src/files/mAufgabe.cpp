@@ -275,3 +275,66 @@ std::string schreibeAufgabe(const TAufgabe& aufgabe) {
     }
     return t;
 }
+
+std::vector<std::string> pruefeGrenzen(const TAufgabe& aufgabe, const TAutomatenTabelle& versuch) {
+    std::vector<std::string> verletzt;
+    const std::string versuchsArt = !versuch.edea ? "DEA" : versuch.nea ? "NEA" : "EDEA";
+    bool artPasst = true;
+    switch (aufgabe.art) {
+    case TAufgabenArt::DEA:
+        artPasst = !versuch.edea;
+        break;
+    case TAufgabenArt::EDEA:
+        artPasst = versuch.edea && !versuch.nea;
+        break;
+    case TAufgabenArt::NEA:
+    case TAufgabenArt::Erkenner:
+        artPasst = versuch.edea;
+        break;
+    }
+    if (!artPasst)
+        verletzt.push_back(aufgabe.art == TAufgabenArt::Erkenner
+                               ? "verlangt ist ein erkennender Automat (EDEA oder NEA), die Lösung ist ein DEA"
+                               : "verlangt ist ein " + gibArtName(aufgabe.art) + ", die Lösung ist ein " + versuchsArt);
+
+    const std::size_t anzahl = versuch.gibAnzahl();
+    if (aufgabe.grenzen.hoechstensZustaende && anzahl > *aufgabe.grenzen.hoechstensZustaende) {
+        const std::size_t n = *aufgabe.grenzen.hoechstensZustaende;
+        verletzt.push_back("höchstens " + std::to_string(n) + (n == 1 ? " Zustand" : " Zustände") + " erlaubt, " +
+                           std::to_string(anzahl) + " verwendet");
+    }
+
+    const auto zustand = [&](std::size_t q) { return inZeichen(nachUtf8(versuch.namen[q])); };
+    if (aufgabe.grenzen.nurDeterministisch && versuch.nea) {
+        std::set<std::pair<std::size_t, std::string>> gesehen;
+        for (const TTabellenEintrag& e : versuch.eintraege) {
+            if (TAutomatenTabelle::istLeeresWort(e.eingabe)) {
+                verletzt.push_back("nur deterministische Automaten erlaubt: " + zustand(e.von) +
+                                   " hat einen Übergang mit ε");
+                break;
+            }
+            if (!gesehen.insert({e.von, e.eingabe}).second) {
+                verletzt.push_back("nur deterministische Automaten erlaubt: " + zustand(e.von) +
+                                   " hat zwei Übergänge mit " + inZeichen(nachUtf8(e.eingabe)));
+                break;
+            }
+        }
+    }
+
+    if (aufgabe.grenzen.vollstaendig && !(versuch.fehlerZustand && !versuch.nea)) {
+        const std::vector<std::string>& alphabet = aufgabe.alphabet.empty() ? versuch.alphabet : aufgabe.alphabet;
+        std::set<std::pair<std::size_t, std::string>> vorhanden;
+        for (const TTabellenEintrag& e : versuch.eintraege)
+            vorhanden.insert({e.von, e.eingabe});
+        [&] {
+            for (std::size_t q = 0; q < anzahl; ++q)
+                for (const std::string& eingabe : alphabet)
+                    if (vorhanden.count({q, eingabe}) == 0) {
+                        verletzt.push_back("ein vollständiger Automat ist verlangt: " + zustand(q) +
+                                           " hat keinen Übergang mit " + inZeichen(nachUtf8(eingabe)));
+                        return;
+                    }
+        }();
+    }
+    return verletzt;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "algorithms/mTAutomatenTabelle.h"
+
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
@@ -68,3 +70,8 @@ std::string schreibeAufgabe(const TAufgabe& aufgabe);
 
 // The German name of a kind as the file writes it ("DEA", "EDEA", "NEA", "Erkenner").
 std::string gibArtName(TAufgabenArt art);
+
+// What an attempt does not keep of the task: its kind and its limits, one German sentence each
+// (UTF-8), e.g. "höchstens 4 Zustände erlaubt, 6 verwendet". The error state counts as no state
+// of its own, and with it switched on every input has a transition.
+std::vector<std::string> pruefeGrenzen(const TAufgabe& aufgabe, const TAutomatenTabelle& versuch);

@@ -114,4 +114,49 @@ TEST(Aufgabe, UngueltigeDateiNenntZeileUndGrund) {
     }
 }
 
+// Kind and limits of the task, each named when the attempt does not keep it.
+TEST(Aufgabe, GrenzenWerdenGenannt) {
+    TAutomatenTabelle versuch;
+    versuch.edea = true;
+    versuch.nea = true;
+    for (const char* name : {"q0", "q1", "q2"})
+        versuch.fuegeZustandHinzu(name, false);
+    versuch.fuegeEintragHinzu(0, "a", 1, "");
+    versuch.fuegeEintragHinzu(0, "a", 2, "");
+    versuch.fuegeEintragHinzu(1, "a", 1, "");
+    versuch.fuegeEintragHinzu(1, "b", 1, "");
+    versuch.bildeAlphabetAusEintraegen();
+    versuch.start = 0;
+
+    TAufgabe aufgabe;
+    aufgabe.art = TAufgabenArt::Erkenner;
+    EXPECT_TRUE(pruefeGrenzen(aufgabe, versuch).empty());
+
+    aufgabe.art = TAufgabenArt::EDEA;
+    aufgabe.grenzen.hoechstensZustaende = 2;
+    aufgabe.grenzen.nurDeterministisch = true;
+    aufgabe.grenzen.vollstaendig = true;
+    EXPECT_EQ(pruefeGrenzen(aufgabe, versuch),
+              (std::vector<std::string>{"verlangt ist ein EDEA, die Lösung ist ein NEA",
+                                        "höchstens 2 Zustände erlaubt, 3 verwendet",
+                                        "nur deterministische Automaten erlaubt: „q0“ hat zwei Übergänge mit „a“",
+                                        "ein vollständiger Automat ist verlangt: „q0“ hat keinen Übergang mit „b“"}));
+
+    // A deterministic attempt with the error state on is complete; one state is allowed.
+    TAutomatenTabelle dea;
+    dea.edea = true;
+    dea.fuegeZustandHinzu("z", true);
+    dea.fuegeEintragHinzu(0, "a", 0, "");
+    dea.bildeAlphabetAusEintraegen();
+    dea.start = 0;
+    aufgabe.alphabet = {"a", "b"};
+    aufgabe.grenzen.hoechstensZustaende = 1;
+    EXPECT_EQ(pruefeGrenzen(aufgabe, dea),
+              (std::vector<std::string>{"ein vollständiger Automat ist verlangt: „z“ hat keinen Übergang mit „b“"}));
+    dea.fehlerZustand = true;
+    EXPECT_TRUE(pruefeGrenzen(aufgabe, dea).empty());
+    aufgabe.art = TAufgabenArt::DEA;
+    EXPECT_EQ(pruefeGrenzen(aufgabe, dea), (std::vector<std::string>{"verlangt ist ein DEA, die Lösung ist ein EDEA"}));
+}
+
 } // namespace
