@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <unordered_map>
-#include <sstream>
+#include <unistd.h>
 
 std::vector<std::string> alleWoerter(const std::string& symbole, std::size_t laenge) {
     std::vector<std::string> woerter{""};
