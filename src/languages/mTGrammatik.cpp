@@ -17,11 +17,32 @@ bool istNamensZeichen(char32_t z) {
     return istGrossbuchstabe(z) || (z >= U'a' && z <= U'z') || (z >= U'0' && z <= U'9') || z == U'\'';
 }
 
+// A rule's right side as a key: the terminal and the nonterminal (or none).
+using TRechteSeite = std::pair<std::string, std::size_t>;
+constexpr std::size_t keinNichtterminal = std::size_t(-1);
+TRechteSeite rechteSeite(const TGrammatik::TRegel& r) { return {r.terminal, r.rechts.value_or(keinNichtterminal)}; }
+
+// The nonterminals of a grammar by name, new ones added at the end.
+class TNamensVerzeichnis {
+public:
+    explicit TNamensVerzeichnis(TGrammatik& g) : g(g) {}
+    std::size_t nummer(const std::string& name) {
+        const auto [stelle, neu] = nummern.try_emplace(name, g.nichtterminale.size());
+        if (neu)
+            g.nichtterminale.push_back(name);
+        return stelle->second;
+    }
+
+private:
+    TGrammatik& g;
+    std::unordered_map<std::string, std::size_t> nummern;
+};
+
 // One line of a grammar, read left to right.
 class TZeilenLeser {
 public:
-    TZeilenLeser(std::string_view zeile, std::size_t nummer)
-        : zeichen(zerlegeInZeichen(zeile, nummer)), nummer(nummer), ende(zeichen.size() + 1) {}
+    TZeilenLeser(std::string_view zeile, std::size_t nummer, TNamensVerzeichnis& namen)
+        : zeichen(zerlegeInZeichen(zeile, nummer)), nummer(nummer), ende(zeichen.size() + 1), namen(namen) {}
 
     bool istLeer() {
         ueberspringeLeerzeichen();
@@ -33,7 +54,7 @@ public:
         if (!istGrossbuchstabe(aktuelles()))
             fehler(spalte(), "links muss ein Nichtterminal stehen (ein Großbuchstabe A bis Z, dann Buchstaben, "
                              "Ziffern oder ')");
-        const std::size_t links = g.gibNichtterminal(leseName());
+        const std::size_t links = namen.nummer(leseName());
         ueberspringeLeerzeichen();
         if (aktuelles() == U'→') {
             ++stelle;
@@ -56,6 +77,7 @@ private:
     std::vector<TZeichenStelle> zeichen;
     std::size_t nummer;
     std::size_t ende;
+    TNamensVerzeichnis& namen;
     std::size_t stelle = 0;
 
     char32_t aktuelles() const { return stelle < zeichen.size() ? zeichen[stelle].zeichen : U'\0'; }
@@ -98,7 +120,7 @@ private:
                 teile.push_back(Teil::Epsilon);
             } else if (istGrossbuchstabe(z)) {
                 letzterName = leseName();
-                rechts = g.gibNichtterminal(letzterName);
+                rechts = namen.nummer(letzterName);
                 teile.push_back(Teil::Nichtterminal);
             } else {
                 if (istSonderzeichen(z) && z != U'\\' && z != U'{')
@@ -193,14 +215,6 @@ bool TGrammatik::istNichtterminalName(std::string_view name) {
     return std::all_of(name.begin(), name.end(), [](char c) { return istNamensZeichen(static_cast<unsigned char>(c)); });
 }
 
-std::size_t TGrammatik::gibNichtterminal(const std::string& name) {
-    const auto stelle = std::find(nichtterminale.begin(), nichtterminale.end(), name);
-    if (stelle != nichtterminale.end())
-        return static_cast<std::size_t>(stelle - nichtterminale.begin());
-    nichtterminale.push_back(name);
-    return nichtterminale.size() - 1;
-}
-
 void TGrammatik::entferneKettenregeln() {
     const std::size_t n = nichtterminale.size();
     std::vector<std::vector<std::size_t>> ketten(n);
@@ -234,13 +248,11 @@ void TGrammatik::entferneKettenregeln() {
     std::vector<TRegel> neu;
     neu.reserve(anzahl);
     for (std::size_t a = 0; a < n; ++a) {
-        const std::size_t anfang = neu.size();
+        std::set<TRechteSeite> gesehen;
         for (const std::size_t b : erreicht[a])
-            for (const TRegel* r : eigene[b]) {
-                TRegel kopie{a, r->terminal, r->rechts};
-                if (std::find(neu.begin() + std::ptrdiff_t(anfang), neu.end(), kopie) == neu.end())
-                    neu.push_back(std::move(kopie));
-            }
+            for (const TRegel* r : eigene[b])
+                if (gesehen.insert(rechteSeite(*r)).second)
+                    neu.push_back({a, r->terminal, r->rechts});
     }
     regeln = std::move(neu);
 }
@@ -249,6 +261,7 @@ TGrammatik leseGrammatik(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
     TGrammatik g;
+    TNamensVerzeichnis verzeichnis(g);
     std::size_t nummer = 0;
     bool regelGesehen = false;
     while (!text.empty() || nummer == 0) {
@@ -256,7 +269,7 @@ TGrammatik leseGrammatik(std::string_view text) {
         const std::size_t umbruch = text.find('\n');
         std::string_view zeile = text.substr(0, umbruch);
         text.remove_prefix(umbruch == std::string_view::npos ? text.size() : umbruch + 1);
-        TZeilenLeser leser(zeile, nummer);
+        TZeilenLeser leser(zeile, nummer, verzeichnis);
         if (leser.istLeer())
             continue;
         leser.lies(g);
@@ -362,8 +375,10 @@ TGrammatik gibGrammatik(const TAutomatenTabelle& tabelle) {
             namen[q] = ersatzName(naechster++);
         }
     std::vector<std::size_t> nummer(graph.anzahl);
-    for (const std::size_t q : reihe)
-        nummer[q] = g.gibNichtterminal(namen[q]);
+    for (const std::size_t q : reihe) {
+        nummer[q] = g.nichtterminale.size();
+        g.nichtterminale.push_back(namen[q]);
+    }
 
     if (!nuetzlich[graph.start])
         return g;
@@ -372,9 +387,10 @@ TGrammatik gibGrammatik(const TAutomatenTabelle& tabelle) {
         if (nuetzlich[k.von] && nuetzlich[k.nach])
             kanten[k.von].push_back(&k);
     for (const std::size_t q : reihe) {
+        std::set<TRechteSeite> gesehen;
         for (const TErkennerGraph::TKante* k : kanten[q]) {
             const TGrammatik::TRegel r{nummer[q], k->symbol, nummer[k->nach]};
-            if (std::find(g.regeln.begin(), g.regeln.end(), r) == g.regeln.end())
+            if (gesehen.insert(rechteSeite(r)).second)
                 g.regeln.push_back(r);
         }
         if (graph.akzeptiert[q])
@@ -396,8 +412,9 @@ TAutomatenTabelle baueGrammatikAutomat(const TGrammatik& g) {
             continue;
         }
         if (!r.rechts && !ende) {
+            const std::unordered_set<std::string> vergeben(g.nichtterminale.begin(), g.nichtterminale.end());
             std::string name = "E";
-            while (std::find(g.nichtterminale.begin(), g.nichtterminale.end(), name) != g.nichtterminale.end())
+            while (vergeben.count(name))
                 name += '\'';
             ende = t.fuegeZustandHinzu(name, true);
         }

@@ -25,8 +25,6 @@ struct TGrammatik {
     std::vector<std::string> nichtterminale;
     std::vector<TRegel> regeln;
 
-    // The index of a nonterminal, added at the end when it is new.
-    std::size_t gibNichtterminal(const std::string& name);
     // Replaces every chain rule A -> B by the other rules of B (and of what B reaches by chain
     // rules) with A on the left; the rules then stand grouped by their left sides in the order
     // of the nonterminals, each group in its order, repeats left out. Throws ESprachFehler when
