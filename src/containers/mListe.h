@@ -1,13 +1,91 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define ZANTO_VERGIFTE(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define ZANTO_ENTGIFTE(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define ZANTO_VERGIFTE(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define ZANTO_ENTGIFTE(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#endif
+#endif
+#ifndef ZANTO_VERGIFTE
+#define ZANTO_VERGIFTE(p, n) ((void)(p), (void)(n))
+#define ZANTO_ENTGIFTE(p, n) ((void)(p), (void)(n))
+#endif
+
+// Where the nodes of the lists come from: blocks of places side by side, handed out in order,
+// and a chain of the places given back, which are handed out again first. The nodes of a list
+// built in one go thus lie next to each other, and a walk along it reads memory in order instead
+// of jumping across the heap, where each step would wait for memory. The blocks stay for the
+// program's lifetime. Lists are used from one thread only. Under AddressSanitizer a place not
+// handed out is poisoned, so that a node used after its removal is still found.
+template <std::size_t Groesse, std::size_t Ausrichtung> class KnotenVorrat {
+public:
+    static void* hole() {
+        KnotenVorrat& v = vorrat();
+        if (v.frei != nullptr) {
+            Platz* p = v.frei;
+            ZANTO_ENTGIFTE(p, sizeof(Platz));
+            v.frei = p->naechster;
+            return p;
+        }
+        if (v.bloecke.empty() || v.benutzt == v.blockGroesse) {
+            // Blocks grow with the lists, up to 4,096 places.
+            v.blockGroesse = v.bloecke.empty() ? 64 : std::min<std::size_t>(4096, v.blockGroesse * 2);
+            v.bloecke.push_back(std::make_unique<Platz[]>(v.blockGroesse));
+            ZANTO_VERGIFTE(v.bloecke.back().get(), v.blockGroesse * sizeof(Platz));
+            v.benutzt = 0;
+        }
+        Platz* p = v.bloecke.back().get() + v.benutzt++;
+        ZANTO_ENTGIFTE(p, sizeof(Platz));
+        return p;
+    }
+    static void gibZurueck(void* zeiger) noexcept {
+        if (zeiger == nullptr)
+            return;
+        KnotenVorrat& v = vorrat();
+        auto* p = static_cast<Platz*>(zeiger);
+        p->naechster = v.frei;
+        v.frei = p;
+        ZANTO_VERGIFTE(p, sizeof(Platz));
+    }
+
+private:
+    union Platz {
+        Platz* naechster;
+        alignas(Ausrichtung) unsigned char bytes[Groesse];
+    };
+    static KnotenVorrat& vorrat() {
+        // Never destroyed: a list that lives until the program ends still gives its nodes back.
+        static KnotenVorrat* const v = new KnotenVorrat;
+        return *v;
+    }
+    std::vector<std::unique_ptr<Platz[]>> bloecke;
+    std::size_t benutzt = 0;
+    std::size_t blockGroesse = 0;
+    Platz* frei = nullptr;
+};
 
 // A node of a `Liste`: the element and the links to its neighbours.
 template <typename T> class Knoten {
 public:
     Knoten(T* inhalt, Knoten* vorheriger, Knoten* naechster)
         : inhalt(inhalt), naechster(naechster), vorheriger(vorheriger) {}
+
+    // Nodes of every element type have the same size and come from one supply.
+    static void* operator new(std::size_t) { return KnotenVorrat<sizeof(Knoten), alignof(Knoten)>::hole(); }
+    static void operator delete(void* zeiger) noexcept {
+        KnotenVorrat<sizeof(Knoten), alignof(Knoten)>::gibZurueck(zeiger);
+    }
 
     T* gibInhalt() const { return inhalt; }
     Knoten* gibNaechsten() const { return naechster; }
