@@ -17,6 +17,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -188,28 +191,299 @@ struct TVerbindungsSektion {
     std::vector<const TBildPfad*> weitere;
 };
 
-void schreibeZahl(std::string& inhalt, int zahl) {
-    char text[16];
-    const auto ende = std::to_chars(text, text + sizeof text, zahl).ptr;
-    inhalt.append(text, std::size_t(ende - text));
+// The file's bytes, appended through a pointer: room for a whole line is made at once, so that
+// the pieces of the line are copied without a check each.
+class TDateiText {
+public:
+    explicit TDateiText(std::size_t schaetzung) { text.resize(std::max<std::size_t>(schaetzung, 256)); }
+    // Room for `n` more bytes.
+    void platzFuer(std::size_t n) {
+        if (n > text.size() - ende)
+            text.resize(std::max(2 * text.size(), ende + n));
+    }
+    // These need the room made first.
+    void haenge(std::string_view stueck) {
+        char* ziel = text.data() + ende;
+        // Most pieces are a few bytes: copied here, they cost less than a call.
+        if (stueck.size() <= 16) {
+            for (std::size_t i = 0; i < stueck.size(); ++i)
+                ziel[i] = stueck[i];
+        } else {
+            std::memcpy(ziel, stueck.data(), stueck.size());
+        }
+        ende += stueck.size();
+    }
+    void haenge(char c) { text[ende++] = c; }
+    void haengeZahl(int zahl) {
+        char* anfang = text.data() + ende;
+        ende += std::size_t(std::to_chars(anfang, anfang + groessteZahl, zahl).ptr - anfang);
+    }
+    // Back to the first `n` bytes.
+    void kuerze(std::size_t n) { ende = std::min(ende, n); }
+    std::size_t gibGroesse() const { return ende; }
+    std::string fertig() && {
+        text.resize(ende);
+        return std::move(text);
+    }
+
+    static constexpr std::size_t groessteZahl = 11; // "-2147483648"
+
+private:
+    std::string text;
+    std::size_t ende = 0;
+};
+
+void schreibeZeile(TDateiText& inhalt, std::string_view schluessel, std::string_view wert) {
+    inhalt.platzFuer(schluessel.size() + wert.size() + 3);
+    inhalt.haenge(schluessel);
+    inhalt.haenge('=');
+    inhalt.haenge(wert);
+    inhalt.haenge("\r\n");
 }
 
-void schreibeZeile(std::string& inhalt, std::string_view schluessel, std::string_view wert) {
-    inhalt += schluessel;
-    inhalt += '=';
-    inhalt += wert;
-    inhalt += "\r\n";
+void schreibeSektion(TDateiText& inhalt, std::string_view name) {
+    inhalt.platzFuer(name.size() + 4);
+    inhalt.haenge('[');
+    inhalt.haenge(name);
+    inhalt.haenge("]\r\n");
 }
 
-void schreibeSektion(std::string& inhalt, std::string_view name) {
-    inhalt += '[';
-    inhalt += name;
-    inhalt += "]\r\n";
+// "[", versatz, source name, separator, target name, "]".
+void schreibeSektionsKopf(TDateiText& inhalt, const TBildPfad* pfad) {
+    const std::string& von = pfad->gibVon()->gibZustand()->gibName();
+    const std::string& nach = pfad->gibNach()->gibZustand()->gibName();
+    inhalt.platzFuer(von.size() + nach.size() + TDateiText::groessteZahl + 5);
+    inhalt.haenge('[');
+    inhalt.haengeZahl(pfad->gibVersatz());
+    inhalt.haenge(von);
+    inhalt.haenge(trenner);
+    inhalt.haenge(nach);
+    inhalt.haenge("]\r\n");
+}
+
+// "1," or "0,", the name, "=", x, ",", y.
+void schreibeZustandsZeile(TDateiText& inhalt, const TBildZustand* bz, const std::string& name) {
+    inhalt.platzFuer(name.size() + 2 * TDateiText::groessteZahl + 6);
+    inhalt.haenge(bz->istAkzeptiert() ? "1," : "0,");
+    inhalt.haenge(name);
+    inhalt.haenge('=');
+    inhalt.haengeZahl(bz->gibX());
+    inhalt.haenge(',');
+    inhalt.haengeZahl(bz->gibY());
+    inhalt.haenge("\r\n");
+}
+
+// Spreads the bits of a value over all bits (the finaliser of MurmurHash3).
+std::uint64_t mische(std::uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xFF51AFD7ED558CCDull;
+    x ^= x >> 33;
+    x *= 0xC4CEB9FE1A85EC53ull;
+    x ^= x >> 33;
+    return x;
+}
+
+// Whether two of the (well mixed) values are equal. A bitmap of sixteen bits per value, which
+// stays in the processor's cache where a table of the values would not, finds the few places
+// where two values meet; only the values at those places are compared.
+bool hatGleicheWerte(const std::vector<std::uint64_t>& werte) {
+    if (werte.size() < 2)
+        return false;
+    std::size_t bits = 1024;
+    while (bits < 16 * werte.size())
+        bits *= 2;
+    const std::size_t maske = bits - 1;
+    std::vector<std::uint64_t> gesehen(bits / 64);
+    std::vector<std::uint64_t> doppelt(bits / 64);
+    bool getroffen = false;
+    for (const std::uint64_t wert : werte) {
+        const std::size_t stelle = wert & maske;
+        const std::uint64_t bit = std::uint64_t(1) << (stelle % 64);
+        if (gesehen[stelle / 64] & bit) {
+            doppelt[stelle / 64] |= bit;
+            getroffen = true;
+        }
+        gesehen[stelle / 64] |= bit;
+    }
+    if (!getroffen)
+        return false;
+    std::vector<std::uint64_t> verdaechtig;
+    for (const std::uint64_t wert : werte) {
+        const std::size_t stelle = wert & maske;
+        if ((doppelt[stelle / 64] >> (stelle % 64)) & 1)
+            verdaechtig.push_back(wert);
+    }
+    std::sort(verdaechtig.begin(), verdaechtig.end());
+    return std::adjacent_find(verdaechtig.begin(), verdaechtig.end()) != verdaechtig.end();
 }
 
 } // namespace
 
 // --- writing ----------------------------------------------------------------------------------
+
+namespace {
+
+// The document's states and connections in their order, gathered in one walk of each list.
+struct TDokumentFolge {
+    std::vector<const TBildZustand*> zustaende;
+    std::vector<const TBildPfad*> verbindungen;
+};
+
+TDokumentFolge sammleDokument(TZantoEngine& engine) {
+    TDokumentFolge folge;
+    Liste<TBildZustand>& zustaende = engine.gibZustaende();
+    folge.zustaende.reserve(std::size_t(zustaende.gibAnzahl()));
+    for (zustaende.zumAnfang(); !zustaende.istHinterEnde(); zustaende.vor())
+        folge.zustaende.push_back(zustaende.gibAktuelles());
+    Liste<TBildPfad>& verbindungen = engine.gibVerbindungenListe();
+    folge.verbindungen.reserve(std::size_t(verbindungen.gibAnzahl()));
+    for (verbindungen.zumAnfang(); !verbindungen.istHinterEnde(); verbindungen.vor())
+        folge.verbindungen.push_back(verbindungen.gibAktuelles());
+    return folge;
+}
+
+bool istSpeicherbar(const TBildPfad* pfad) {
+    if (pfad->gibVersatz() < 0 || pfad->gibVersatz() > 9)
+        return false;
+    for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen())
+        if (!istEingabeSpeicherbar(eintrag.eingabe) || !istAusgabeSpeicherbar(eintrag.ausgabe))
+            return false;
+    return true;
+}
+
+// Why a connection cannot be written as an .ea file, or empty.
+std::string gibGrund(const TBildPfad* pfad) {
+    // The versatz is the first character of the section name: one digit.
+    std::string grund;
+    if (pfad->gibVersatz() < 0 || pfad->gibVersatz() > 9)
+        grund = "Der Versatz " + intZuStr(pfad->gibVersatz()) + " kann nicht gespeichert werden.";
+    for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen()) {
+        if (grund.empty())
+            grund = pruefeEingabe(eintrag.eingabe);
+        if (grund.empty())
+            grund = pruefeAusgabe(eintrag.ausgabe);
+    }
+    if (grund.empty())
+        return grund;
+    return "Die Verbindung von \"" + fuerMeldung(pfad->gibVon()->gibZustand()->gibName()) + "\" nach \"" +
+           fuerMeldung(pfad->gibNach()->gibZustand()->gibName()) + "\":\r\n" + grund;
+}
+
+// The bytes of the file. With `unzulaessig`, every text is checked on the way: a text the format
+// cannot carry would come back changed, or the file would not open again. The first state or
+// connection at fault is then named there, and the bytes are of no use.
+//
+// Two connections with the same ends and versatz (a file of the older layout may list a pair
+// twice) share one section, as reading merges them: each input is written once, the first
+// entry for it wins, as it would when the file is read.
+std::string gibInhalt(const TZantoEngine& engine, const TDokumentFolge& folge, std::string* unzulaessig) {
+    const TBildZustand* startZustand = engine.gibStartZustand();
+    const TBildZustand* fehlerZustand = engine.gibFehlerZustand();
+
+    // One reservation for most documents: a state's line and a connection's section with a
+    // few short entries take a few dozen bytes each.
+    TDateiText inhalt(200 + 20 * folge.zustaende.size() + 28 * folge.verbindungen.size());
+    schreibeSektion(inhalt, sektionVersion);
+    schreibeZeile(inhalt, "Version", "2.0");
+    schreibeSektion(inhalt, sektionMain);
+    schreibeZeile(inhalt, "typ", engine.gibTyp() == TZantoEngine::typEDEA ? "EDEA" : "DEA");
+    if (startZustand != nullptr)
+        schreibeZeile(inhalt, "Startzustand", startZustand->gibZustand()->gibName());
+    if (fehlerZustand != nullptr)
+        schreibeZeile(inhalt, "Fehlerzustand", "true");
+
+    // Nearly always every state has a name of its own and no two connections join the same two
+    // states with the same versatz; then every connection is a section of its own, written as
+    // it comes. That is found from hashes of the names and of the connections' ends, taken on
+    // the way; should any two be equal (or only share their hash), the sections are written
+    // again, put together by name.
+    std::vector<std::uint64_t> streuwerte;
+    streuwerte.reserve(std::max(folge.zustaende.size(), folge.verbindungen.size()));
+    bool ersterZustand = true;
+    for (const TBildZustand* bz : folge.zustaende) {
+        const std::string& name = bz->gibZustand()->gibName();
+        streuwerte.push_back(mische(std::hash<std::string_view>{}(name)));
+        if (bz == fehlerZustand)
+            continue;
+        if (unzulaessig != nullptr && !istZustandsnameSpeicherbar(name)) {
+            *unzulaessig = "Der Zustand \"" + fuerMeldung(name) + "\":\r\n" + pruefeZustandsname(name);
+            return {};
+        }
+        if (ersterZustand)
+            schreibeSektion(inhalt, sektionZustaende);
+        ersterZustand = false;
+        schreibeZustandsZeile(inhalt, bz, name);
+    }
+    const bool namenEinzeln = !hatGleicheWerte(streuwerte);
+
+    const std::size_t sektionenAb = inhalt.gibGroesse();
+    streuwerte.clear();
+    for (const TBildPfad* pfad : folge.verbindungen) {
+        if (unzulaessig != nullptr && !istSpeicherbar(pfad)) {
+            *unzulaessig = gibGrund(pfad);
+            return {};
+        }
+        streuwerte.push_back(mische(reinterpret_cast<std::uintptr_t>(pfad->gibVon()) ^
+                                    mische(reinterpret_cast<std::uintptr_t>(pfad->gibNach()) +
+                                           std::uint64_t(std::uint32_t(pfad->gibVersatz())))));
+        schreibeSektionsKopf(inhalt, pfad);
+        // The entries of one connection have different inputs.
+        for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen())
+            schreibeZeile(inhalt, eintrag.eingabe, eintrag.ausgabe);
+    }
+    if (namenEinzeln && !hatGleicheWerte(streuwerte))
+        return std::move(inhalt).fertig();
+    inhalt.kuerze(sektionenAb);
+
+    std::vector<TVerbindungsSektion> sektionen;
+    sektionen.reserve(folge.verbindungen.size());
+    // The sections by name: open addressing over one array of section numbers plus one, at most
+    // half full, so that finding a section costs no allocation. Each place keeps the hash of its
+    // name, so that a probe past another section reads no connection.
+    struct TPlatz {
+        std::size_t streuwert = 0;
+        std::size_t sektion = 0;
+    };
+    std::size_t plaetze = 16;
+    while (plaetze < 2 * folge.verbindungen.size())
+        plaetze *= 2;
+    std::vector<TPlatz> tafel(plaetze);
+    for (const TBildPfad* pfad : folge.verbindungen) {
+        const TSektionsSchluessel schluessel = sektionsSchluessel(pfad);
+        const std::size_t wert = streuwert(schluessel);
+        std::size_t platz = wert & (plaetze - 1);
+        while (tafel[platz].sektion != 0 &&
+               !(tafel[platz].streuwert == wert &&
+                 sektionsSchluessel(sektionen[tafel[platz].sektion - 1].erster) == schluessel))
+            platz = (platz + 1) & (plaetze - 1);
+        if (tafel[platz].sektion == 0) {
+            sektionen.push_back({pfad, {}});
+            tafel[platz] = {wert, sektionen.size()};
+        } else {
+            sektionen[tafel[platz].sektion - 1].weitere.push_back(pfad);
+        }
+    }
+
+    std::unordered_set<std::string_view> geschrieben;
+    for (const TVerbindungsSektion& sektion : sektionen) {
+        const TBildPfad* pfad = sektion.erster;
+        schreibeSektionsKopf(inhalt, pfad);
+        for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen())
+            schreibeZeile(inhalt, eintrag.eingabe, eintrag.ausgabe);
+        if (sektion.weitere.empty())
+            continue;
+        geschrieben.clear();
+        for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen())
+            geschrieben.insert(eintrag.eingabe);
+        for (const TBildPfad* weiterer : sektion.weitere)
+            for (const TVerbindungsDaten& eintrag : weiterer->gibVerbindungen())
+                if (geschrieben.insert(eintrag.eingabe).second)
+                    schreibeZeile(inhalt, eintrag.eingabe, eintrag.ausgabe);
+    }
+    return std::move(inhalt).fertig();
+}
+
+} // namespace
 
 bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
     if (istJflapDatei(datei)) {
@@ -218,39 +492,10 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
         schritte->setClean();
         return true;
     }
-    // A text the format cannot carry would come back changed, or the file would not open again.
-    // The editor refuses such texts; a document read from an odd file may still hold one.
+    // The editor refuses texts the format cannot carry; a document read from an odd file may
+    // still hold one.
     std::string unzulaessig;
-    zustaende.zumAnfang();
-    while (unzulaessig.empty() && !zustaende.istHinterEnde()) {
-        const TBildZustand* bz = zustaende.gibAktuelles();
-        if (bz != fehlerZustand) {
-            const std::string& name = bz->gibZustand()->gibName();
-            const std::string grund = pruefeZustandsname(name);
-            if (!grund.empty())
-                unzulaessig = "Der Zustand \"" + fuerMeldung(name) + "\":\r\n" + grund;
-        }
-        zustaende.vor();
-    }
-    verbindungen.zumAnfang();
-    while (unzulaessig.empty() && !verbindungen.istHinterEnde()) {
-        const TBildPfad* pfad = verbindungen.gibAktuelles();
-        // The versatz is the first character of the section name: one digit.
-        std::string grund;
-        if (pfad->gibVersatz() < 0 || pfad->gibVersatz() > 9)
-            grund = "Der Versatz " + intZuStr(pfad->gibVersatz()) + " kann nicht gespeichert werden.";
-        for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen()) {
-            if (grund.empty())
-                grund = pruefeEingabe(eintrag.eingabe);
-            if (grund.empty())
-                grund = pruefeAusgabe(eintrag.ausgabe);
-        }
-        if (!grund.empty())
-            unzulaessig = "Die Verbindung von \"" + fuerMeldung(pfad->gibVon()->gibZustand()->gibName()) +
-                          "\" nach \"" + fuerMeldung(pfad->gibNach()->gibZustand()->gibName()) + "\":\r\n" +
-                          grund;
-        verbindungen.vor();
-    }
+    const std::string inhalt = gibInhalt(*this, sammleDokument(*this), &unzulaessig);
     if (!unzulaessig.empty()) {
         meldungen->warnung(unzulaessig + "\r\n" + w1252("Der Automat wurde nicht gespeichert."));
         return false;
@@ -267,113 +512,13 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
     // The whole new content is put together first and handed to a fresh INI file that never
     // read the old one; its save file replaces the old file only once everything is written,
     // so no key of the old file survives and a failed save leaves the old file as it was.
-    TIniDatei::schreibeInhalt(datei, gibDateiInhalt());
+    TIniDatei::schreibeInhalt(datei, inhalt);
     schritte->setClean();
     return true;
 }
 
 std::string TZantoEngine::gibDateiInhalt() {
-    // Two connections with the same ends and versatz (a file of the older layout may list a pair
-    // twice) share one section, as reading merges them: each input is written once, the first
-    // entry for it wins, as it would when the file is read.
-    std::vector<TVerbindungsSektion> sektionen;
-    sektionen.reserve(std::size_t(verbindungen.gibAnzahl()));
-    // The sections by name: open addressing over one array of section numbers plus one, at most
-    // half full, so that finding a section costs no allocation. Each place keeps the hash of its
-    // name, so that a probe past another section reads no connection.
-    struct TPlatz {
-        std::size_t streuwert = 0;
-        std::size_t sektion = 0;
-    };
-    std::size_t plaetze = 16;
-    while (plaetze < 2 * std::size_t(verbindungen.gibAnzahl()))
-        plaetze *= 2;
-    std::vector<TPlatz> tafel(plaetze);
-    // Bytes of the sections and their lines, counted on the way for the one reservation.
-    std::size_t groesse = 200;
-    verbindungen.zumAnfang();
-    while (!verbindungen.istHinterEnde()) {
-        const TBildPfad* pfad = verbindungen.gibAktuelles();
-        const TSektionsSchluessel schluessel = sektionsSchluessel(pfad);
-        const std::size_t wert = streuwert(schluessel);
-        std::size_t platz = wert & (plaetze - 1);
-        while (tafel[platz].sektion != 0 &&
-               !(tafel[platz].streuwert == wert &&
-                 sektionsSchluessel(sektionen[tafel[platz].sektion - 1].erster) == schluessel))
-            platz = (platz + 1) & (plaetze - 1);
-        if (tafel[platz].sektion == 0) {
-            sektionen.push_back({pfad, {}});
-            tafel[platz] = {wert, sektionen.size()};
-            groesse += schluessel.von.size() + schluessel.nach.size() + 16;
-        } else {
-            sektionen[tafel[platz].sektion - 1].weitere.push_back(pfad);
-        }
-        for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen())
-            groesse += eintrag.eingabe.size() + eintrag.ausgabe.size() + 3;
-        verbindungen.vor();
-    }
-    zustaende.zumAnfang();
-    while (!zustaende.istHinterEnde()) {
-        groesse += zustaende.gibAktuelles()->gibZustand()->gibName().size() + 30;
-        zustaende.vor();
-    }
-    if (startZustand != nullptr)
-        groesse += startZustand->gibZustand()->gibName().size();
-
-    std::string inhalt;
-    inhalt.reserve(groesse);
-    schreibeSektion(inhalt, sektionVersion);
-    schreibeZeile(inhalt, "Version", "2.0");
-    schreibeSektion(inhalt, sektionMain);
-    schreibeZeile(inhalt, "typ", typ == typEDEA ? "EDEA" : "DEA");
-    if (startZustand != nullptr)
-        schreibeZeile(inhalt, "Startzustand", startZustand->gibZustand()->gibName());
-    if (fehlerZustand != nullptr)
-        schreibeZeile(inhalt, "Fehlerzustand", "true");
-
-    bool ersterZustand = true;
-    zustaende.zumAnfang();
-    while (!zustaende.istHinterEnde()) {
-        const TBildZustand* bz = zustaende.gibAktuelles();
-        if (bz != fehlerZustand) {
-            if (ersterZustand)
-                schreibeSektion(inhalt, sektionZustaende);
-            ersterZustand = false;
-            inhalt += bz->istAkzeptiert() ? "1," : "0,";
-            inhalt += bz->gibZustand()->gibName();
-            inhalt += '=';
-            schreibeZahl(inhalt, bz->gibX());
-            inhalt += ',';
-            schreibeZahl(inhalt, bz->gibY());
-            inhalt += "\r\n";
-        }
-        zustaende.vor();
-    }
-
-    std::unordered_set<std::string_view> geschrieben;
-    for (const TVerbindungsSektion& sektion : sektionen) {
-        const TBildPfad* pfad = sektion.erster;
-        inhalt += '[';
-        schreibeZahl(inhalt, pfad->gibVersatz());
-        inhalt += pfad->gibVon()->gibZustand()->gibName();
-        inhalt += trenner;
-        inhalt += pfad->gibNach()->gibZustand()->gibName();
-        inhalt += "]\r\n";
-        // The entries of one connection have different inputs.
-        for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen())
-            schreibeZeile(inhalt, eintrag.eingabe, eintrag.ausgabe);
-        if (sektion.weitere.empty())
-            continue;
-        geschrieben.clear();
-        for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen())
-            geschrieben.insert(eintrag.eingabe);
-        for (const TBildPfad* weiterer : sektion.weitere)
-            for (const TVerbindungsDaten& eintrag : weiterer->gibVerbindungen())
-                if (geschrieben.insert(eintrag.eingabe).second)
-                    schreibeZeile(inhalt, eintrag.eingabe, eintrag.ausgabe);
-    }
-
-    return inhalt;
+    return gibInhalt(*this, sammleDokument(*this), nullptr);
 }
 
 // --- reading ----------------------------------------------------------------------------------

@@ -2,58 +2,59 @@
 
 #include "platform/mTextHilfen.h"
 
-namespace {
-
-// The characters the INI component trims around names, keys and values.
-bool istRandLeerzeichen(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
-
-bool hatRandLeerzeichen(const std::string& text) {
-    return !text.empty() && (istRandLeerzeichen(text.front()) || istRandLeerzeichen(text.back()));
-}
-
-bool hatZeilenumbruch(const std::string& text) {
-    return text.find_first_of("\r\n") != std::string::npos;
-}
-
-} // namespace
+using dateiTexte::Fehler;
 
 std::string pruefeZustandsname(const std::string& name) {
-    if (name.empty())
+    switch (dateiTexte::fehlerImNamen(name)) {
+    case Fehler::keiner:
+        return {};
+    case Fehler::leer:
         return w1252("Der Name eines Zustands darf nicht leer sein.");
-    if (name.size() > maxTextLaenge)
+    case Fehler::zuLang:
         return w1252("Der Name darf nicht länger als 10000 Zeichen sein.");
-    if (hatZeilenumbruch(name))
+    case Fehler::zeilenumbruch:
         return w1252("Der Name darf keinen Zeilenumbruch enthalten.");
-    // '\xBA' is the separator "º" between source and target in a connection's section name.
-    if (name.find_first_of("=]\xBA") != std::string::npos)
+    case Fehler::zeichen:
         return w1252("Der Name darf die Zeichen =, ] und º nicht enthalten.");
-    if (hatRandLeerzeichen(name))
-        return w1252("Der Name darf nicht mit einem Leer- oder Tabulatorzeichen beginnen oder enden.");
-    return {};
+    case Fehler::anfang:
+    case Fehler::rand:
+        break;
+    }
+    return w1252("Der Name darf nicht mit einem Leer- oder Tabulatorzeichen beginnen oder enden.");
 }
 
 std::string pruefeEingabe(const std::string& eingabe) {
-    if (eingabe.size() > maxTextLaenge)
+    switch (dateiTexte::fehlerInEingabe(eingabe)) {
+    case Fehler::keiner:
+    case Fehler::leer:
+        return {};
+    case Fehler::zuLang:
         return w1252("Die Eingabe darf nicht länger als 10000 Zeichen sein.");
-    if (hatZeilenumbruch(eingabe))
+    case Fehler::zeilenumbruch:
         return w1252("Die Eingabe darf keinen Zeilenumbruch enthalten.");
-    if (eingabe.find('=') != std::string::npos)
+    case Fehler::zeichen:
         return w1252("Die Eingabe darf das Zeichen = nicht enthalten.");
-    if (!eingabe.empty() && (eingabe.front() == ';' || eingabe.front() == '['))
+    case Fehler::anfang:
         return w1252("Die Eingabe darf nicht mit ; oder [ beginnen.");
-    if (hatRandLeerzeichen(eingabe))
-        return w1252("Die Eingabe darf nicht mit einem Leer- oder Tabulatorzeichen beginnen oder enden.");
-    return {};
+    case Fehler::rand:
+        break;
+    }
+    return w1252("Die Eingabe darf nicht mit einem Leer- oder Tabulatorzeichen beginnen oder enden.");
 }
 
 std::string pruefeAusgabe(const std::string& ausgabe) {
-    if (ausgabe.size() > maxTextLaenge)
+    switch (dateiTexte::fehlerInAusgabe(ausgabe)) {
+    case Fehler::keiner:
+    case Fehler::leer:
+    case Fehler::zeichen:
+    case Fehler::anfang:
+        return {};
+    case Fehler::zuLang:
         return w1252("Die Ausgabe darf nicht länger als 10000 Zeichen sein.");
-    if (hatZeilenumbruch(ausgabe))
+    case Fehler::zeilenumbruch:
         return w1252("Die Ausgabe darf keinen Zeilenumbruch enthalten.");
-    if (hatRandLeerzeichen(ausgabe))
-        return w1252("Die Ausgabe darf nicht mit einem Leer- oder Tabulatorzeichen beginnen oder enden.");
-    return {};
+    case Fehler::rand:
+        break;
+    }
+    return w1252("Die Ausgabe darf nicht mit einem Leer- oder Tabulatorzeichen beginnen oder enden.");
 }

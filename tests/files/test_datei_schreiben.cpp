@@ -93,6 +93,28 @@ TEST_F(EaDatei, doppeltesPaarDesAltenFormatsTeiltSichEineSektion) {
     EXPECT_EQ(liesDatei(pfad("nochmal.ea")), erwartet);
 }
 
+// A file names states by name: connections of two states of one name go into one section, each
+// input once with the first entry for it, as for a pair listed twice; connections that differ
+// only in their versatz stay apart.
+TEST_F(EaDatei, zustaendeGleichenNamensTeilenSichIhreSektionen) {
+    TDokument dok;
+    TBildZustand* a1 = dok.zustand("a", 60, 80);
+    TBildZustand* p = dok.zustand("p", 200, 80);
+    TBildZustand* a2 = dok.zustand("a", 120, 160);
+    dok.verbindung(a1, p, {{"x", "1"}, {"y", "2"}});
+    dok.verbindung(p, a1, {{"r", ""}}, 1);
+    dok.verbindung(a2, p, {{"y", "3"}, {"z", "4"}});
+    dok.verbindung(p, a2, {{"s", ""}}, 1);
+    dok.verbindung(p, a2, {{"t", ""}});
+    ASSERT_TRUE(dok.engine.speichere(pfad("neu.ea"), false)) << dok.meldungen.letzte();
+    EXPECT_EQ(liesDatei(pfad("neu.ea")),
+              "[Version]\r\nVersion=2.0\r\n[main]\r\ntyp=DEA\r\n[Zust\xE4nde]\r\n0,a=60,80\r\n0,p=200,80\r\n"
+              "0,a=120,160\r\n[0a\xBAp]\r\nx=1\r\ny=2\r\nz=4\r\n[1p\xBA"
+              "a]\r\nr=\r\ns=\r\n[0p\xBA"
+              "a]\r\nt=\r\n");
+    EXPECT_EQ(dok.engine.gibDateiInhalt(), liesDatei(pfad("neu.ea")));
+}
+
 // --- the overwrite question ----------------------------------------------------------------------
 
 TEST_F(EaDatei, abgelehntesUeberschreibenSchreibtNichts) {
