@@ -3,7 +3,14 @@
 #include "automaton/mTDEA.h"
 #include "automaton/mTZustand.h"
 
+#include <algorithm>
+
 TLaufAutomat::TLaufAutomat(const TAutomatenTabelle& tabelle) {
+    if (tabelle.nea) {
+        mengenLauf = std::make_unique<TMengenLauf>(tabelle);
+        namen = tabelle.namen;
+        return;
+    }
     zustaende.reserve(tabelle.gibAnzahl());
     for (const std::string& name : tabelle.namen)
         zustaende.push_back(std::make_unique<TZustand>(name));
@@ -24,6 +31,21 @@ TLaufAutomat::~TLaufAutomat() = default;
 
 TLaufErgebnis TLaufAutomat::lauf(const std::vector<std::string>& symbole) {
     TLaufErgebnis ergebnis;
+    if (mengenLauf) {
+        mengenLauf->setzeZurueck();
+        for (const std::string& symbol : symbole)
+            mengenLauf->verarbeiteEingabe(symbol);
+        ergebnis.nea = true;
+        ergebnis.ausgaben.assign(symbole.size(), std::string());
+        ergebnis.endmenge = mengenLauf->gibAktuelleMenge();
+        ergebnis.akzeptiert = mengenLauf->istInAkzeptierenderMenge();
+        ergebnis.endzustand = ergebnis.endmenge.empty() ? namen.size() : ergebnis.endmenge.front();
+        ergebnis.endzustandsName = gibMengenName(namen, ergebnis.endmenge);
+        for (const std::size_t q : ergebnis.endmenge)
+            ergebnis.endzustaende.push_back(namen[q]);
+        std::sort(ergebnis.endzustaende.begin(), ergebnis.endzustaende.end());
+        return ergebnis;
+    }
     automat->setzeZurueck();
     ergebnis.ausgaben.reserve(symbole.size());
     for (const std::string& symbol : symbole) {

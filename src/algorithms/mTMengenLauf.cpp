@@ -18,6 +18,22 @@ TZustandsMenge alsMenge(const std::vector<std::uint32_t>& nummern) {
 
 } // namespace
 
+std::string gibMengenName(const std::vector<std::string>& namen, const TZustandsMenge& menge) {
+    std::size_t laenge = 2 + menge.size();
+    for (const std::size_t q : menge)
+        laenge += namen[q].size();
+    std::string name;
+    name.reserve(laenge);
+    name += '{';
+    for (std::size_t j = 0; j < menge.size(); ++j) {
+        if (j > 0)
+            name += ',';
+        name += namen[menge[j]];
+    }
+    name += '}';
+    return name;
+}
+
 TMengenLauf::TMengenLauf(const TAutomatenTabelle& nea) {
     const std::size_t n = nea.gibAnzahl();
     akzeptiert.resize(n);
@@ -146,6 +162,8 @@ TZustandsMenge TMengenLauf::gibStartMenge() const {
 }
 
 TZustandsMenge TMengenLauf::gibFolgeMenge(const TZustandsMenge& menge, const std::string& eingabe) const {
+    if (TAutomatenTabelle::istLeeresWort(eingabe))
+        return gibHuelle(menge);
     const auto s = symbolNummer.find(eingabe);
     if (s == symbolNummer.end())
         return {};
@@ -172,6 +190,8 @@ void TMengenLauf::setzeZurueck() {
 }
 
 void TMengenLauf::verarbeiteEingabe(const std::string& eingabe) {
+    if (TAutomatenTabelle::istLeeresWort(eingabe))
+        return;
     const auto s = symbolNummer.find(eingabe);
     if (s == symbolNummer.end()) {
         aktuell.clear();

@@ -11,11 +11,16 @@
 // A set of states of a table: state indices, ascending, each once.
 using TZustandsMenge = std::vector<std::size_t>;
 
+// The name of a set of states: "{q0,q1}", the names in the table's order, separated by ",";
+// "{}" for the empty set.
+std::string gibMengenName(const std::vector<std::string>& namen, const TZustandsMenge& menge);
+
 // Runs a nondeterministic table on sets of states. A set always holds its ε-closure: every
 // state reached from one of its states by entries for the empty word. One step takes each
 // state of the set along every entry for the input, then closes the result; an input without
 // an entry (also one the table does not know) ends that path, and the set may become empty,
-// which it then stays. A set accepts when it holds an accepting state.
+// which it then stays. The empty word as an input is no step: a set holds its closure already,
+// so it stays as it is. A set accepts when it holds an accepting state.
 //
 // The table is not kept. Entries for inputs appear in any order; an entry given twice counts
 // once. Questions on sets and a run of its own may be mixed; neither is safe for threads.

@@ -144,15 +144,7 @@ TTeilmengenKonstruktion konstruiereTeilmengen(const TAutomatenTabelle& nea, std:
             throw ETeilmengenGrenze("Die Teilmengenkonstruktion bricht ab: Die Namen der Zust\xE4nde werden zusammen "
                                     "l\xE4nger als " +
                                     zahl(maxTeilmengenNamensUmfang) + " Zeichen.");
-        std::string name;
-        name.reserve(laenge);
-        name += '{';
-        for (std::size_t j = 0; j < zeile.menge.size(); ++j) {
-            if (j > 0)
-                name += ',';
-            name += nea.namen[zeile.menge[j]];
-        }
-        name += '}';
+        std::string name = gibMengenName(nea.namen, zeile.menge);
         while (!vergeben.insert(name).second)
             name += '\'';
         zeile.zustand = k.dea.fuegeZustandHinzu(std::move(name), zeile.akzeptiert);

@@ -32,6 +32,7 @@ TEST(MengenLaufZufall, StimmtMitDerMengeJedesWortesUeberein) {
     for (int fall = 0; fall < 150; ++fall) {
         const TAutomatenTabelle t = zufallsNea(zufall, 5);
         TMengenLauf mengenLauf(t);
+        TLaufAutomat tabellenLauf(t);
         const std::vector<Wort> woerter = alleWoerter(t.alphabet, 6);
         const std::vector<Menge> mengen = alleMengen(t, t.alphabet, 6);
         for (std::size_t i = 0; i < woerter.size(); ++i) {
@@ -50,6 +51,22 @@ TEST(MengenLaufZufall, StimmtMitDerMengeJedesWortesUeberein) {
             ASSERT_EQ(mengenLauf.gibAktuelleAnzahl(), erwartet.size());
             ASSERT_EQ(mengenLauf.istInAkzeptierenderMenge(), akzeptiert(t, erwartet)) << "Fall " << fall;
             ASSERT_EQ(mengenLauf.istAkzeptierend(menge), akzeptiert(t, erwartet));
+            // The runner of tables runs it alike; the empty word as an input changes nothing.
+            if (i % 5 == 0) {
+                Wort mitLeerem = w;
+                mitLeerem.insert(mitLeerem.begin() + std::ptrdiff_t(w.size() / 2), std::string());
+                const TLaufErgebnis e = tabellenLauf.lauf(mitLeerem);
+                ASSERT_TRUE(e.nea);
+                ASSERT_EQ(e.endmenge, alsListe);
+                ASSERT_EQ(e.akzeptiert, akzeptiert(t, erwartet));
+                ASSERT_EQ(e.endzustandsName, erwartet.empty() ? "{}" : nameVon(t, erwartet));
+                ASSERT_EQ(e.ausgaben, std::vector<std::string>(mitLeerem.size()));
+                std::vector<std::string> namen;
+                for (const std::size_t q : erwartet)
+                    namen.push_back(t.namen[q]);
+                std::sort(namen.begin(), namen.end());
+                ASSERT_EQ(e.endzustaende, namen);
+            }
             leer += erwartet.empty() ? 1 : 0;
             mehrere += erwartet.size() > 1 ? 1 : 0;
         }
