@@ -12,7 +12,8 @@
 
 TAutomatenTabelle gibTabelle(TZantoEngine& engine) {
     TAutomatenTabelle tabelle;
-    tabelle.edea = engine.gibTyp() == TZantoEngine::typEDEA;
+    tabelle.edea = engine.gibTyp() != TZantoEngine::typDEA;
+    tabelle.nea = engine.gibTyp() == TZantoEngine::typNEA;
     tabelle.fehlerZustand = engine.hatFehlerZustand();
 
     std::unordered_map<const TBildZustand*, std::size_t> indexVon;
@@ -49,7 +50,7 @@ TAutomatenTabelle gibTabelle(TZantoEngine& engine) {
     std::unordered_set<std::string> gesehen;
     for (const std::vector<std::string>& eingaben : eingabenJeSektion)
         for (const std::string& eingabe : eingaben)
-            if (gesehen.insert(eingabe).second)
+            if (!(tabelle.nea && TAutomatenTabelle::istLeeresWort(eingabe)) && gesehen.insert(eingabe).second)
                 tabelle.alphabet.push_back(eingabe);
     return tabelle;
 }

@@ -2,6 +2,7 @@
 
 #include "diagram/mTBildZustand.h"
 #include "platform/mTBild.h"
+#include "platform/mTextHilfen.h"
 
 #include <algorithm>
 #include <string_view>
@@ -78,16 +79,64 @@ std::string TBildPfad::gibBeschriftung() const {
     return text;
 }
 
+QString TBildPfad::gibAnzeige() const {
+    QString text;
+    for (const TVerbindungsDaten& eintrag : verbindungsDaten) {
+        if (&eintrag != &verbindungsDaten.front())
+            text += QStringLiteral(", ");
+        text += leeresWortSichtbar && eintrag.eingabe.empty() ? QStringLiteral("\u03B5") : ausWindows1252(eintrag.eingabe);
+        if (!eintrag.ausgabe.empty())
+            text += QStringLiteral(" | ") + ausWindows1252(eintrag.ausgabe);
+    }
+    return text;
+}
+
+namespace {
+
+// A label shows an empty input as ε only where the empty word is shown; every other label is
+// drawn from its Windows-1252 text.
+bool zeigtLeeresWort(const TStringArray& eintraege, bool leeresWortSichtbar) {
+    if (!leeresWortSichtbar)
+        return false;
+    for (const TVerbindungsDaten& eintrag : eintraege)
+        if (eintrag.eingabe.empty())
+            return true;
+    return false;
+}
+
+bool istLeer(const std::string& text) {
+    return text.empty();
+}
+
+bool istLeer(const QString& text) {
+    return text.isEmpty();
+}
+
+} // namespace
+
 void TBildPfad::zeichneGerade() {
+    if (zeigtLeeresWort(verbindungsDaten, leeresWortSichtbar))
+        zeichneGeradeMit(gibAnzeige());
+    else
+        zeichneGeradeMit(gibBeschriftung());
+}
+
+void TBildPfad::zeichneSchleife() {
+    if (zeigtLeeresWort(verbindungsDaten, leeresWortSichtbar))
+        zeichneSchleifeMit(gibAnzeige());
+    else
+        zeichneSchleifeMit(gibBeschriftung());
+}
+
+template <typename Text> void TBildPfad::zeichneGeradeMit(const Text& text) {
     TZeichenflaeche& f = bild->gibZeichenflaeche();
     const TGerade g = gibGerade();
     zeichnePfeil(g.anfang.x, g.anfang.y, g.ende.x, g.ende.y);
 
-    const std::string text = gibBeschriftung();
     const int breite = f.textBreite(text);
     const int hoehe = f.textHoehe(text);
     const TPunkt m = g.textMitte;
-    if (!text.empty()) {
+    if (!istLeer(text)) {
         // Clears the line under the label.
         const QColor stift = f.gibStiftFarbe();
         f.setzeStiftFarbe(Qt::white);
@@ -98,13 +147,12 @@ void TBildPfad::zeichneGerade() {
     f.textAus(verschoben(m.x, -(breite / 2)), verschoben(m.y, -(hoehe / 2)), text);
 }
 
-void TBildPfad::zeichneSchleife() {
+template <typename Text> void TBildPfad::zeichneSchleifeMit(const Text& text) {
     TZeichenflaeche& f = bild->gibZeichenflaeche();
     const TSchleife s = gibSchleife();
     f.ellipse(s.q1.x, s.q1.y, s.q2.x, s.q2.y);
     zeichnePfeil(s.schaft.x, s.schaft.y, s.p2.x, s.p2.y);
 
-    const std::string text = gibBeschriftung();
     const TPunkt ecke = schleifenTextEcke(s, f.textBreite(text), f.textHoehe(text));
     f.textAus(ecke.x, ecke.y, text);
 

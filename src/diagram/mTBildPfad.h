@@ -3,6 +3,8 @@
 #include "diagram/mPfadGeometrie.h"
 #include "diagram/mThilfstypen.h"
 
+#include <QString>
+
 #include <string>
 
 class TBild;
@@ -46,6 +48,13 @@ public:
     void setzeVerbindungen(TStringArray eintraege) { verbindungsDaten = std::move(eintraege); }
     // The label text: entries joined with ", ", each "eingabe" or "eingabe | ausgabe".
     std::string gibBeschriftung() const;
+    // Whether the empty input is the empty word and the picture shows it as "ε" (an NEA's
+    // connection); off at first.
+    void setzeLeeresWortSichtbar(bool an) { leeresWortSichtbar = an; }
+    bool istLeeresWortSichtbar() const { return leeresWortSichtbar; }
+    // The label as the picture shows it: gibBeschriftung, with "ε" for an empty input when the
+    // empty word is shown.
+    QString gibAnzeige() const;
     TBildZustand* gibVon() const { return von; }
     TBildZustand* gibNach() const { return nach; }
     int gibVersatz() const { return versatz; }
@@ -60,10 +69,13 @@ public:
 private:
     void zeichneGerade();
     void zeichneSchleife();
+    template <typename Text> void zeichneGeradeMit(const Text& text);
+    template <typename Text> void zeichneSchleifeMit(const Text& text);
 
     int versatz = 0;
     TBildZustand* von;
     TBildZustand* nach;
     TBild* bild;
     TStringArray verbindungsDaten;
+    bool leeresWortSichtbar = false;
 };

@@ -1,5 +1,6 @@
 #include "diagram/mTZantoEngine.h"
 
+#include "algorithms/mTMengenLauf.h"
 #include "automaton/mTDEA.h"
 #include "automaton/mTZustand.h"
 #include "diagram/mTBildPfad.h"
@@ -87,6 +88,10 @@ void TZantoEngine::zerstoereDokument() {
     // The runner and the connections refer to the states, so they go first.
     delete automat;
     automat = nullptr;
+    mengenLauf.reset();
+    mengenZustaende.clear();
+    mengenNamen.clear();
+    aktiveZustaende.clear();
 
     verbindungen.zumAnfang();
     while (!verbindungen.istHinterEnde()) {
@@ -132,6 +137,7 @@ void TZantoEngine::beginneZiehen() {
 
 void TZantoEngine::setzeTyp(std::uint8_t t) {
     typ = t;
+    zeigeLeeresWort();
 }
 
 std::uint8_t TZantoEngine::gibTyp() const {

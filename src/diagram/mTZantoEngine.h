@@ -14,6 +14,7 @@
 
 struct TAutomatenTabelle;
 class TBildPfad;
+class TMengenLauf;
 class TBildZustand;
 class TDEA;
 class TIniDatei;
@@ -46,9 +47,11 @@ public:
     static constexpr std::uint8_t modusVerbindungLoeschen = 4;
     static constexpr std::uint8_t modusVerbindungBearbeiten = 5;
 
-    // Automaton kinds.
+    // Automaton kinds. An NEA is a recogniser whose states may have several entries for one
+    // input and entries for the empty word (the empty input); it runs on sets of states.
     static constexpr std::uint8_t typEDEA = 0;
     static constexpr std::uint8_t typDEA = 1;
+    static constexpr std::uint8_t typNEA = 2;
 
     // Hooks the image's pointer events, sets the kind to DEA and starts an empty document.
     // `meldungen` shows the warnings, hints and questions; none of the three is owned, and the
@@ -126,6 +129,12 @@ public:
 
     // --- running -------------------------------------------------------------------------------
     void wechsleModus();
+    // An NEA's run: the drawn states of the current set, which are highlighted (in the
+    // document's order), and whether the set holds an accepting state. Empty and false when no
+    // NEA runs. Each step adds the set's name ("{q0,q1}", "{}" for none) to the outputs.
+    const std::vector<TBildZustand*>& gibAktiveBildZustaende() const { return aktiveZustaende; }
+    bool istNeaLauf() const { return mengenLauf != nullptr; }
+    bool istMengeAkzeptierend() const;
 
     // --- pointer -------------------------------------------------------------------------------
     void mausGedrueckt(TBild* sender, TMausTaste taste, TShiftZustand shift, int x, int y);
@@ -158,6 +167,8 @@ public:
     const std::vector<char>& gibSchritteOhneUebergang() const { return ohneUebergang; }
     // The first such input, or none.
     const std::string* gibErsteEingabeOhneUebergang() const;
+    // An NEA has no Pascal form: warns and returns false.
+    bool verweigereNeaExport();
 
     // --- undo and redo -------------------------------------------------------------------------
     // Every change of the document is one step on this stack (the steps are in TSchritt and its
@@ -215,6 +226,10 @@ private:
     bool meldeZuLang(const std::string& datei);
     // Destroys every drawn state, its TZustand, every connection, the runner and the waiting state.
     void zerstoereDokument();
+    // Tells every connection whether its empty input is the empty word, shown as ε (an NEA).
+    void zeigeLeeresWort();
+    // An NEA's run: moves the highlight to the drawn states of the current set.
+    void zeigeAktuelleMenge();
     void verbindeMaus(TBild* ziel);
     // Clears the pointer hooks of `ziel` that lead to this engine; others stay.
     void trenneMaus(TBild* ziel);
@@ -260,6 +275,12 @@ private:
     TBildZustand* markierterZustand = nullptr;
     TBildZustand* startZustand = nullptr;
     TDEA* automat = nullptr;
+    // An NEA's run beside `automat`: the runner on sets, the drawn state of each of its state
+    // indices, their names, and the highlighted drawn states.
+    std::unique_ptr<TMengenLauf> mengenLauf;
+    std::vector<TBildZustand*> mengenZustaende;
+    std::vector<std::string> mengenNamen;
+    std::vector<TBildZustand*> aktiveZustaende;
     TBild* bild;
     TOptionenSpeicher* optionen;
     TMeldungen* meldungen;

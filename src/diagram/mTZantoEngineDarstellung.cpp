@@ -48,6 +48,7 @@ void TZantoEngine::leereBild() {
 // before the last one leave no trace.
 void TZantoEngine::zeichneAlles() {
     leereBild();
+    zeigeLeeresWort();
 
     verbindungen.zumAnfang();
     while (!verbindungen.istHinterEnde()) {
@@ -146,5 +147,13 @@ void TZantoEngine::speichereBild(const std::string& datei) {
     case TBild::Format::Bmp:
         bild->speichereAlsBmp(datei);
         break;
+    }
+}
+
+void TZantoEngine::zeigeLeeresWort() {
+    verbindungen.zumAnfang();
+    while (!verbindungen.istHinterEnde()) {
+        verbindungen.gibAktuelles()->setzeLeeresWortSichtbar(typ == typNEA);
+        verbindungen.vor();
     }
 }

@@ -138,6 +138,7 @@ void TZantoEngine::vollendeVerbindungErstellen(TBildZustand* vorher, TBildZustan
     const std::size_t eintraegeVorher = vorhanden != nullptr ? vorhanden->gibVerbindungen().size() : 0;
 
     auto* neu = new TBildPfad(vorher, treffer, daten.eingabe, daten.ausgabe, bild);
+    neu->setzeLeeresWortSichtbar(typ == typNEA);
     verbindungen.zumAnfang();
     while (!verbindungen.istHinterEnde()) {
         TBildPfad* pfad = verbindungen.gibAktuelles();

@@ -2,11 +2,16 @@
 // of a run and dropped at its end; each step records input and output and moves the highlight.
 #include "diagram/mTZantoEngine.h"
 
+#include "algorithms/mTAutomatenTabelle.h"
+#include "algorithms/mTMengenLauf.h"
 #include "automaton/mTDEA.h"
 #include "automaton/mTZustand.h"
 #include "diagram/mTBildPfad.h"
 #include "diagram/mTBildZustand.h"
+#include "diagram/mAutomatenTabellen.h"
 #include "platform/mTextHilfen.h"
+
+#include <algorithm>
 
 void TZantoEngine::wechsleModus() {
     if (bearbeitung) {
@@ -45,6 +50,19 @@ bool TZantoEngine::starteSimulation() {
     automat = new TDEA(startZustand->gibZustand());
     if (fehlerZustand != nullptr)
         automat->setzeFehlerZustand(fehlerZustand->gibZustand());
+    // An NEA runs on sets of states; the runner above only marks that a run is going.
+    if (typ == typNEA) {
+        const TAutomatenTabelle tabelle = gibTabelle(*this);
+        mengenLauf = std::make_unique<TMengenLauf>(tabelle);
+        mengenNamen = tabelle.namen;
+        mengenZustaende.clear();
+        zustaende.zumAnfang();
+        while (!zustaende.istHinterEnde()) {
+            if (zustaende.gibAktuelles() != fehlerZustand)
+                mengenZustaende.push_back(zustaende.gibAktuelles());
+            zustaende.vor();
+        }
+    }
 
     modus = modusNormal;
     loescheGezogeneVerbindungen();
@@ -60,6 +78,12 @@ void TZantoEngine::beendeSimulation() {
     ausgaben.clear();
     eingaben.clear();
     ohneUebergang.clear();
+    for (TBildZustand* bz : aktiveZustaende)
+        bz->setzeAktiv(false);
+    aktiveZustaende.clear();
+    mengenLauf.reset();
+    mengenZustaende.clear();
+    mengenNamen.clear();
 
     zustaende.zumAnfang();
     while (!zustaende.istHinterEnde()) {
@@ -76,6 +100,14 @@ void TZantoEngine::beendeSimulation() {
 void TZantoEngine::verarbeiteSymbol(const std::string& eingabe) {
     if (automat == nullptr)
         return;
+    if (mengenLauf) {
+        mengenLauf->verarbeiteEingabe(eingabe);
+        ohneUebergang.push_back(0);
+        ausgaben.push_back(gibMengenName(mengenNamen, mengenLauf->gibAktuelleMenge()));
+        eingaben.push_back(eingabe);
+        zeigeAktuelleMenge();
+        return;
+    }
     // Without the error state an input without an entry leaves the runner where it is.
     ohneUebergang.push_back(fehlerZustand == nullptr &&
                             automat->gibAktuellenZustand()->gibFolgezustand(eingabe) == nullptr);
@@ -88,6 +120,8 @@ void TZantoEngine::verarbeiteSymbol(const std::string& eingabe) {
 void TZantoEngine::setzeZurueck() {
     if (automat == nullptr)
         return;
+    if (mengenLauf)
+        mengenLauf->setzeZurueck();
     automat->setzeZurueck();
     ausgaben.clear();
     eingaben.clear();
@@ -98,6 +132,10 @@ void TZantoEngine::setzeZurueck() {
 void TZantoEngine::zeigeAktuellenZustand() {
     if (automat == nullptr)
         return;
+    if (mengenLauf) {
+        zeigeAktuelleMenge();
+        return;
+    }
     TZustand* aktuell = automat->gibAktuellenZustand();
     if (aktuellerBildZustand != nullptr && aktuellerBildZustand->gibZustand() == aktuell)
         return;
@@ -114,4 +152,22 @@ const std::string* TZantoEngine::gibErsteEingabeOhneUebergang() const {
         if (ohneUebergang[i])
             return &eingaben[i];
     return nullptr;
+}
+
+void TZantoEngine::zeigeAktuelleMenge() {
+    std::vector<TBildZustand*> neu;
+    for (const std::size_t q : mengenLauf->gibAktuelleMenge())
+        neu.push_back(mengenZustaende[q]);
+    // Only the states whose highlight changes are drawn again.
+    for (TBildZustand* bz : aktiveZustaende)
+        if (std::find(neu.begin(), neu.end(), bz) == neu.end())
+            bz->setzeAktiv(false);
+    for (TBildZustand* bz : neu)
+        if (std::find(aktiveZustaende.begin(), aktiveZustaende.end(), bz) == aktiveZustaende.end())
+            bz->setzeAktiv(true);
+    aktiveZustaende = std::move(neu);
+}
+
+bool TZantoEngine::istMengeAkzeptierend() const {
+    return mengenLauf != nullptr && mengenLauf->istInAkzeptierenderMenge();
 }

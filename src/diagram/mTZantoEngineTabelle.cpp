@@ -18,7 +18,7 @@
 
 void TZantoEngine::uebernimmTabelle(const TAutomatenTabelle& tabelle) {
     leereDokument();
-    typ = tabelle.edea ? typEDEA : typDEA;
+    typ = tabelle.nea ? typNEA : tabelle.edea ? typEDEA : typDEA;
 
     // The states on a circle around the picture's centre, the first one on the left, the others
     // following clockwise; the circle keeps a margin of a state's size to the picture's edges.

@@ -10,6 +10,7 @@
 TDiagrammAuszug gibDiagrammAuszug(TZantoEngine& engine) {
     TDiagrammAuszug auszug;
     auszug.dea = engine.gibTyp() == TZantoEngine::typDEA;
+    auszug.nea = engine.gibTyp() == TZantoEngine::typNEA;
     if (const TBild* bild = engine.gibBildControl()) {
         auszug.breite = bild->gibBreite();
         auszug.hoehe = bild->gibHoehe();
@@ -42,6 +43,17 @@ TDiagrammAuszug gibDiagrammAuszug(TZantoEngine& engine) {
         v.von = von->second;
         v.nach = nach->second;
         v.beschriftung = p->gibBeschriftung();
+        if (p->istLeeresWortSichtbar()) {
+            // Each entry stands in the label as "eingabe" or "eingabe | ausgabe", joined by ", ".
+            std::size_t stelle = 0;
+            for (const TVerbindungsDaten& eintrag : p->gibVerbindungen()) {
+                if (stelle > 0)
+                    stelle += 2;
+                if (eintrag.eingabe.empty())
+                    v.leereWorte.push_back(stelle);
+                stelle += eintrag.eingabe.size() + (eintrag.ausgabe.empty() ? 0 : 3 + eintrag.ausgabe.size());
+            }
+        }
         v.gebogen = p->gibVon() != p->gibNach() && p->gibVersatz() != 0;
         if (p->gibVon() == p->gibNach())
             v.schleife = berechneSchleife({p->gibVon()->gibX(), p->gibVon()->gibY()}, p->gibVon()->gibRadius(),
@@ -61,4 +73,8 @@ TDiagrammAuszug gibDiagrammAuszug(TZantoEngine& engine) {
             }
     }
     return auszug;
+}
+
+bool hatBeschriftung(const TAuszugVerbindung& v) {
+    return !v.beschriftung.empty() || !v.leereWorte.empty();
 }

@@ -32,7 +32,7 @@ std::string knoten(std::size_t i) {
 std::string gibDotText(TZantoEngine& engine) {
     const TDiagrammAuszug a = gibDiagrammAuszug(engine);
     std::string t;
-    t += a.dea ? "// DEA" : "// EDEA";
+    t += a.dea ? "// DEA" : a.nea ? "// NEA" : "// EDEA";
     t += ", geschrieben von Zanto\n";
     t += "digraph Automat {\n";
     t += "  node [shape=circle];\n";
@@ -50,8 +50,9 @@ std::string gibDotText(TZantoEngine& engine) {
         }
     for (const TAuszugVerbindung& v : a.verbindungen) {
         t += "  " + knoten(v.von) + " -> " + knoten(v.nach);
-        if (!v.beschriftung.empty())
-            t += " [label=" + dotText(v.beschriftung) + "]";
+        // Quoted strings joined with "+" are one string to Graphviz; the empty word is ε.
+        if (hatBeschriftung(v))
+            t += " [label=" + gibBeschriftung(v, dotText, " + \"\u03B5\" + ") + "]";
         t += ";\n";
     }
     t += "}\n";

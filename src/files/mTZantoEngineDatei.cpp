@@ -34,6 +34,8 @@ const std::string sektionZustaende = "Zust\xE4nde";
 const std::string sektionVerbindungen = "Verbindungen";
 const std::string sektionVariablen = "Variablen";
 const char trenner = '\xBA'; // "º"
+const std::string versionNea = "2.1";
+const std::string schluesselArt = "Art";
 
 // --- splitting at the first occurrence of a character --------------------------------------
 // When the character does not occur, the text before it is empty and the text after it is
@@ -383,10 +385,16 @@ std::string gibInhalt(const TZantoEngine& engine, const TDokumentFolge& folge, s
     // One reservation for most documents: a state's line and a connection's section with a
     // few short entries take a few dozen bytes each.
     TDateiText inhalt(200 + 20 * folge.zustaende.size() + 28 * folge.verbindungen.size());
+    const bool nea = engine.gibTyp() == TZantoEngine::typNEA;
     schreibeSektion(inhalt, sektionVersion);
-    schreibeZeile(inhalt, "Version", "2.0");
+    // An NEA has version 2.1 and its kind under "Art", not "typ": a reader of version 2.0 finds
+    // no kind and refuses the file rather than reading it as a deterministic automaton.
+    schreibeZeile(inhalt, "Version", nea ? versionNea : "2.0");
     schreibeSektion(inhalt, sektionMain);
-    schreibeZeile(inhalt, "typ", engine.gibTyp() == TZantoEngine::typEDEA ? "EDEA" : "DEA");
+    if (nea)
+        schreibeZeile(inhalt, schluesselArt, "NEA");
+    else
+        schreibeZeile(inhalt, "typ", engine.gibTyp() == TZantoEngine::typEDEA ? "EDEA" : "DEA");
     if (startZustand != nullptr)
         schreibeZeile(inhalt, "Startzustand", startZustand->gibZustand()->gibName());
     if (fehlerZustand != nullptr)
@@ -548,9 +556,11 @@ bool TZantoEngine::lade(const std::string& datei) {
         return leseAltesFormat(datei, ini);
 
     const std::string typText = ini.leseString(sektionMain, "typ", "");
-    if (typText.empty())
-        return false;
-    if (typText == "DEA")
+    if (typText.empty()) {
+        if (ini.leseString(sektionMain, schluesselArt, "") != "NEA")
+            return false;
+        typ = typNEA;
+    } else if (typText == "DEA")
         typ = typDEA;
     else if (typText == "EDEA")
         typ = typEDEA;

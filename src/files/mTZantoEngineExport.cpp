@@ -265,6 +265,8 @@ std::string TZantoEngine::gibUnvollstaendigText() {
 }
 
 bool TZantoEngine::exportiere() {
+    if (typ == typNEA)
+        return verweigereNeaExport();
     if (startZustand == nullptr || verbindungen.istLeer() || zustaende.istLeer()) {
         meldungen->warnung(gibUnvollstaendigText());
         return false;
@@ -287,7 +289,16 @@ bool TZantoEngine::exportiere() {
     return false;
 }
 
+bool TZantoEngine::verweigereNeaExport() {
+    meldungen->warnung(w1252("Ein nichtdeterministischer Automat (NEA) kann nicht als Pascal-Quelltext exportiert "
+                             "werden: Die Klasse TDEA läuft nur deterministisch. Wandeln Sie ihn zuerst mit "
+                             "„In DEA umwandeln“ in einen DEA um."));
+    return false;
+}
+
 bool TZantoEngine::exportiereKlasse(const std::string& datei) {
+    if (typ == typNEA)
+        return verweigereNeaExport();
     if (startZustand == nullptr) {
         meldungen->warnung(gibUnvollstaendigText());
         return false;
@@ -538,6 +549,8 @@ bool TZantoEngine::exportiereKlasse(const std::string& datei) {
 }
 
 bool TZantoEngine::exportiereParameter(const std::string& datei) {
+    if (typ == typNEA)
+        return verweigereNeaExport();
     if (startZustand == nullptr) {
         meldungen->warnung(gibUnvollstaendigText());
         return false;

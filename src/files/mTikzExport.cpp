@@ -111,7 +111,7 @@ std::string latexText(const std::string& text) {
 std::string gibTikzText(TZantoEngine& engine, bool eigenstaendig) {
     const TDiagrammAuszug a = gibDiagrammAuszug(engine);
     std::string t;
-    t += a.dea ? "% DEA" : "% EDEA";
+    t += a.dea ? "% DEA" : a.nea ? "% NEA" : "% EDEA";
     t += ", geschrieben von Zanto\n";
     if (eigenstaendig) {
         t += "\\documentclass[border=5pt]{standalone}\n";
@@ -145,8 +145,8 @@ std::string gibTikzText(TZantoEngine& engine, bool eigenstaendig) {
             else if (v.gebogen)
                 art = "[bend left=15]";
             t += "\n    (" + knoten(v.von) + ") edge" + art;
-            if (!v.beschriftung.empty())
-                t += " node {" + latexText(v.beschriftung) + "}";
+            if (hatBeschriftung(v))
+                t += " node {" + gibBeschriftung(v, latexText, "$\\varepsilon$") + "}";
             t += " (" + knoten(v.nach) + ")";
         }
         t += ";\n";

@@ -202,8 +202,20 @@ TZeichenflaeche::GeformterText& TZeichenflaeche::geformt(const std::string& text
         return gefunden->second;
     if (aktuelleTexte->size() >= meisteTexte)
         aktuelleTexte->clear();
+    return aktuelleTexte->emplace(text, forme(ausWindows1252(text))).first->second;
+}
 
-    const QString zeichen = ausWindows1252(text);
+TZeichenflaeche::GeformterText& TZeichenflaeche::geformt(const QString& text) {
+    QHash<QString, GeformterText>& speicher = zeichenTexte[schrift.pixelSize() * 2 + (schrift.bold() ? 1 : 0)];
+    auto gefunden = speicher.find(text);
+    if (gefunden != speicher.end())
+        return *gefunden;
+    if (std::size_t(speicher.size()) >= meisteTexte)
+        speicher.clear();
+    return *speicher.insert(text, forme(text));
+}
+
+TZeichenflaeche::GeformterText TZeichenflaeche::forme(const QString& zeichen) {
     GeformterText neu;
     // The width as the font metrics give it: the boxes around labels depend on it to the pixel.
     neu.breite = metrik().horizontalAdvance(zeichen);
@@ -213,7 +225,7 @@ TZeichenflaeche::GeformterText& TZeichenflaeche::geformt(const std::string& text
     layout.endLayout();
     neu.glyphen = layout.glyphRuns();
     neu.grundlinie = zeile.isValid() ? zeile.ascent() : 0;
-    return aktuelleTexte->emplace(text, std::move(neu)).first->second;
+    return neu;
 }
 
 const QFontMetrics& TZeichenflaeche::metrik() {
@@ -437,7 +449,17 @@ void TZeichenflaeche::linie(int x1, int y1, int x2, int y2) {
 void TZeichenflaeche::textAus(int x, int y, const std::string& text) {
     if (text.empty())
         return;
-    GeformterText& geformterText = geformt(text);
+    zeichneGeformt(x, y, geformt(text), [&text] { return ausWindows1252(text); });
+}
+
+void TZeichenflaeche::textAus(int x, int y, const QString& text) {
+    if (text.isEmpty())
+        return;
+    zeichneGeformt(x, y, geformt(text), [&text] { return text; });
+}
+
+template <typename Zeichen>
+void TZeichenflaeche::zeichneGeformt(int x, int y, GeformterText& geformterText, Zeichen zeichen) {
     const QFontMetrics& m = metrik();
     const int breite = geformterText.breite;
     const int hoehe = m.height();
@@ -454,7 +476,7 @@ void TZeichenflaeche::textAus(int x, int y, const std::string& text) {
         vektorSchrift.setStyleStrategy(QFont::PreferDefault);
         mitschrift->setFont(vektorSchrift);
         mitschrift->setPen(schriftFarbe);
-        mitschrift->drawText(QPointF(x, y + m.ascent()), ausWindows1252(text));
+        mitschrift->drawText(QPointF(x, y + m.ascent()), zeichen());
     }
     QPainter* p = maler();
     if (!p)
@@ -467,7 +489,7 @@ void TZeichenflaeche::textAus(int x, int y, const std::string& text) {
         p->drawGlyphRun(ort, lauf);
     if (bild.beiAenderung) {
         if (!geformterText.tinte)
-            geformterText.tinte = m.boundingRect(ausWindows1252(text));
+            geformterText.tinte = m.boundingRect(zeichen());
         geaendert(hintergrund.united(geformterText.tinte->translated(x, y + m.ascent())));
     }
 }
@@ -503,5 +525,15 @@ int TZeichenflaeche::textBreite(const std::string& text) {
 }
 
 int TZeichenflaeche::textHoehe(const std::string&) {
+    return metrik().height();
+}
+
+int TZeichenflaeche::textBreite(const QString& text) {
+    if (text.isEmpty())
+        return 0;
+    return geformt(text).breite;
+}
+
+int TZeichenflaeche::textHoehe(const QString&) {
     return metrik().height();
 }

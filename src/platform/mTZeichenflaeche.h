@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QHash>
 #include <QList>
 #include <QPainter>
 #include <QRect>
@@ -70,6 +71,14 @@ public:
     int textBreite(const std::string& text);
     // The height of the font's cell; the same for every text, also the empty one.
     int textHoehe(const std::string& text);
+    // The same for a text with characters beyond Windows-1252 (the empty word's ε).
+    void textAus(int x, int y, const QString& text);
+    int textBreite(const QString& text);
+    int textHoehe(const QString& text);
+    // A literal is Windows-1252.
+    void textAus(int x, int y, const char* text) { textAus(x, y, std::string(text)); }
+    int textBreite(const char* text) { return textBreite(std::string(text)); }
+    int textHoehe(const char* text) { return textHoehe(std::string(text)); }
 
     // Ends the open painter, if any.
     void beende();
@@ -102,6 +111,10 @@ private:
     void geaendert(const QRect& bereich);
     // The shaped form of a non-empty text in the current font.
     GeformterText& geformt(const std::string& text);
+    GeformterText& geformt(const QString& text);
+    GeformterText forme(const QString& zeichen);
+    // Draws a shaped text; `zeichen` gives its characters when they are needed.
+    template <typename Zeichen> void zeichneGeformt(int x, int y, GeformterText& geformterText, Zeichen zeichen);
 
     // The transcript of an outline shape whose outer edge is `aussen` (pixel edges).
     void schreibeFormMit(bool ellipse, int links, int oben, int breite, int hoehe);
@@ -123,4 +136,6 @@ private:
     // Per font, keyed by (pixel size << 1) | bold; the current font's texts.
     std::unordered_map<int, TextSpeicher> texte;
     TextSpeicher* aktuelleTexte = nullptr;
+    // The same for the texts given as characters, keyed alike.
+    std::unordered_map<int, QHash<QString, GeformterText>> zeichenTexte;
 };

@@ -51,7 +51,8 @@ int positionIn(Liste<TBildZustand>& zustaende, const TBildZustand* gesucht) {
 
 std::string beschreibe(TZantoEngine& engine) {
     std::ostringstream s;
-    s << "typ " << (engine.gibTyp() == TZantoEngine::typEDEA ? "EDEA" : "DEA") << "\n";
+    const std::uint8_t typ = engine.gibTyp();
+    s << "typ " << (typ == TZantoEngine::typEDEA ? "EDEA" : typ == TZantoEngine::typNEA ? "NEA" : "DEA") << "\n";
     Liste<TBildZustand>& zustaende = engine.gibZustaende();
     int i = 0;
     for (zustaende.zumAnfang(); !zustaende.istHinterEnde(); zustaende.vor(), ++i) {
