@@ -1,5 +1,6 @@
 #include "cli/mTBefehlGrade.h"
 
+#include "algorithms/mTeilmengenKonstruktion.h"
 #include "algorithms/mVergleich.h"
 #include "cli/mAusgabeFormate.h"
 #include "cli/mEKommandozeilenFehler.h"
@@ -66,7 +67,12 @@ TAbgabe bewerte(const TGeladenerAutomat& referenz, const std::string& datei, TMe
     if (!abgabe.grund.empty())
         return abgabe;
     abgabe.edea = referenz.gibTabelle().edea;
-    abgabe.vergleich = vergleiche(referenz.gibTabelle(), automat.gibTabelle());
+    try {
+        abgabe.vergleich = vergleiche(referenz.gibTabelle(), automat.gibTabelle());
+    } catch (const ETeilmengenGrenze& e) {
+        abgabe.grund = "„" + datei + "“: " + nachUtf8(e.what());
+        return abgabe;
+    }
     if (abgabe.vergleich.gleichwertig) {
         abgabe.bewertung = TBewertung::Gleichwertig;
     } else {

@@ -1,5 +1,6 @@
 #include "cli/mTKommandozeile.h"
 
+#include "algorithms/mTeilmengenKonstruktion.h"
 #include "cli/mEKommandozeilenFehler.h"
 #include "cli/mTKonsole.h"
 #include "cli/mTUnterbefehl.h"
@@ -112,6 +113,9 @@ int TKommandozeile::fuehreAus(const QStringList& argumente, TKonsole& konsole) {
         konsole.melde(e.what());
         return 2;
     } catch (const EZantoFehler& e) {
+        konsole.melde(nachUtf8(e.what()));
+        return 2;
+    } catch (const ETeilmengenGrenze& e) {
         konsole.melde(nachUtf8(e.what()));
         return 2;
     }

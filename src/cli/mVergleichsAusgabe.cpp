@@ -7,7 +7,7 @@
 namespace {
 
 std::string artName(const TAutomatenTabelle& tabelle) {
-    return tabelle.edea ? "ein EDEA" : "ein DEA";
+    return tabelle.nea ? "ein NEA" : tabelle.edea ? "ein EDEA" : "ein DEA";
 }
 
 } // namespace

@@ -8,6 +8,10 @@
 // "F1", "F2", ... when a state already has that name); with it off, every missing input becomes a
 // loop with empty output. Reading switches the error state on, which behaves as JFLAP does, and
 // drops a trap state of that kind again, since the error state takes its place.
+//
+// A finite automaton with the empty word (an empty read, "λ" in JFLAP) or with several
+// transitions of one state on one read is an NEA, which runs as JFLAP runs it: it is read and
+// written as it stands, the empty read being the empty input.
 #include "diagram/mTZantoEngine.h"
 
 #include "algorithms/mTAutomatenTabelle.h"
@@ -32,6 +36,7 @@
 #include <numbers>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -407,7 +412,9 @@ bool TZantoEngine::ladeJflap(const std::string& datei) {
         }
     }
 
-    // Transitions: ends that exist, no empty word, labels an .ea file carries, deterministic.
+    // Transitions: ends that exist, labels an .ea file carries. A Mealy machine must be
+    // deterministic and read something on every transition; a finite automaton with the empty
+    // word (an empty or missing read) or with two transitions of one state on one read is an NEA.
     struct TEintrag {
         std::size_t von;
         std::size_t nach;
@@ -417,6 +424,8 @@ bool TZantoEngine::ladeJflap(const std::string& datei) {
     std::vector<TEintrag> eintraege;
     eintraege.reserve(inhalt.uebergaenge.size());
     std::map<std::pair<std::size_t, std::string>, std::size_t> nachQuelleUndEingabe;
+    std::set<std::tuple<std::size_t, std::string, std::size_t>> gesehen;
+    bool nichtdeterministisch = false;
     for (const TJflapUebergang& u : inhalt.uebergaenge) {
         const auto von = nachId.find(u.von);
         const auto nach = nachId.find(u.nach);
@@ -426,26 +435,30 @@ bool TZantoEngine::ladeJflap(const std::string& datei) {
         const std::string& vonName = *inhalt.zustaende[von->second].name;
         const std::string& nachName = *inhalt.zustaende[nach->second].name;
         const std::string welcher = w1252("Der Übergang von ") + zitat(vonName) + w1252(" nach ") + zitat(nachName);
-        if (!u.eingabe || u.eingabe->isEmpty())
-            return verweigere(welcher + w1252(" liest das leere Wort (Lambda); solche Übergänge gibt es hier nicht."));
         TEintrag e{von->second, nach->second, {}, {}};
-        std::string grund = nachCodepage(*u.eingabe, e.eingabe);
-        if (grund.empty())
-            grund = pruefeEingabe(e.eingabe);
-        // A blank inside would end the symbol in the running panel: it could never be fed.
-        if (!grund.empty() || e.eingabe.find_first_of(" \t") != std::string::npos) {
-            e.eingabe = tauglicheEingabe(*u.eingabe);
-            grund = pruefeEingabe(e.eingabe);
-            if (!grund.empty())
-                return verweigere(welcher + w1252(" kann nicht übernommen werden: ") + grund);
-            aenderungen.push_back({"Eingabe", *u.eingabe, e.eingabe});
+        if (!u.eingabe || u.eingabe->isEmpty()) {
+            if (neuerTyp == typDEA)
+                return verweigere(welcher +
+                                  w1252(" liest das leere Wort (Lambda); solche Übergänge gibt es hier nicht."));
+            nichtdeterministisch = true;
+        } else {
+            std::string grund = nachCodepage(*u.eingabe, e.eingabe);
+            if (grund.empty())
+                grund = pruefeEingabe(e.eingabe);
+            // A blank inside would end the symbol in the running panel: it could never be fed.
+            if (!grund.empty() || e.eingabe.find_first_of(" \t") != std::string::npos) {
+                e.eingabe = tauglicheEingabe(*u.eingabe);
+                grund = pruefeEingabe(e.eingabe);
+                if (!grund.empty())
+                    return verweigere(welcher + w1252(" kann nicht übernommen werden: ") + grund);
+                aenderungen.push_back({"Eingabe", *u.eingabe, e.eingabe});
+            }
         }
         if (neuerTyp == typDEA) {
-            grund = nachCodepage(u.ausgabe, e.ausgabe);
-            if (grund.empty())
-                grund = pruefeAusgabe(e.ausgabe);
-            if (!grund.empty())
-                return verweigere(welcher + w1252(" kann nicht übernommen werden: ") + grund);
+            const std::string grund = nachCodepage(u.ausgabe, e.ausgabe);
+            const std::string grundAusgabe = grund.empty() ? pruefeAusgabe(e.ausgabe) : grund;
+            if (!grundAusgabe.empty())
+                return verweigere(welcher + w1252(" kann nicht übernommen werden: ") + grundAusgabe);
         }
         const auto [stelle, neu] = nachQuelleUndEingabe.try_emplace({e.von, e.eingabe}, eintraege.size());
         if (!neu) {
@@ -453,11 +466,17 @@ bool TZantoEngine::ladeJflap(const std::string& datei) {
             // The same transition twice says nothing new.
             if (vorher.nach == e.nach && vorher.ausgabe == e.ausgabe)
                 continue;
-            return verweigere(w1252("Der Automat ist nicht deterministisch: Der Zustand ") + zitat(vonName) +
-                              w1252(" hat zwei Übergänge mit der Eingabe ") + zitat(e.eingabe) + ".");
+            if (neuerTyp == typDEA)
+                return verweigere(w1252("Der Automat ist nicht deterministisch: Der Zustand ") + zitat(vonName) +
+                                  w1252(" hat zwei Übergänge mit der Eingabe ") + zitat(e.eingabe) + ".");
+            nichtdeterministisch = true;
         }
+        if (!gesehen.insert({e.von, e.eingabe, e.nach}).second)
+            continue;
         eintraege.push_back(std::move(e));
     }
+    if (nichtdeterministisch)
+        neuerTyp = typNEA;
 
     // A trap state as the writer makes it: named "F" (or "F" and a number), neither start nor
     // accepting, reached from another state and only with empty output, and looping on every
@@ -481,7 +500,9 @@ bool TZantoEngine::ladeJflap(const std::string& datei) {
             else if (e.von != e.nach)
                 sonstiges[e.nach] = true;
         }
-        for (std::size_t i = 0; i < inhalt.zustaende.size(); ++i) {
+        // An NEA keeps every state: without the error state a missing transition ends a path
+        // there, as in JFLAP.
+        for (std::size_t i = 0; i < inhalt.zustaende.size() && neuerTyp != typNEA; ++i) {
             const TJflapZustand& z = inhalt.zustaende[i];
             weg[i] = istFallenName(*z.name) && !z.start && !z.akzeptiert && erreicht[i] && !sonstiges[i] &&
                      schleifen[i] == alphabet.size();
@@ -566,7 +587,10 @@ bool TZantoEngine::ladeJflap(const std::string& datei) {
     for (TBildPfad* pfad : reihenfolge)
         pfad->setzeBild(bild);
     // Draws the whole diagram.
-    schalteFehlerZustand(true);
+    if (typ == typNEA)
+        zeichneAlles();
+    else
+        schalteFehlerZustand(true);
     if (!aenderungen.empty())
         meldungen->warnung(gibAenderungsText(datei, aenderungen));
     return true;
@@ -576,8 +600,8 @@ bool TZantoEngine::ladeJflap(const std::string& datei) {
 
 bool TZantoEngine::speichereJflap(const std::string& datei, bool fragen) {
     // Every text must come back when the file is read: what an .ea file carries, no control
-    // character XML refuses, no empty input (JFLAP reads it as the empty word), no output of an
-    // EDEA (a JFLAP automaton has none), and no two states of one name.
+    // character XML refuses, no empty input (JFLAP reads it as the empty word) but in an NEA, no
+    // output of an EDEA or NEA (a JFLAP automaton has none), and no two states of one name.
     std::string unzulaessig;
     std::unordered_set<std::string> vergeben;
     zustaende.zumAnfang();
@@ -600,7 +624,7 @@ bool TZantoEngine::speichereJflap(const std::string& datei, bool fragen) {
         const TBildPfad* pfad = verbindungen.gibAktuelles();
         std::string grund;
         for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen()) {
-            if (grund.empty() && eintrag.eingabe.empty())
+            if (grund.empty() && eintrag.eingabe.empty() && typ != typNEA)
                 grund = w1252("Die leere Eingabe liest JFLAP als leeres Wort (Lambda).");
             if (grund.empty())
                 grund = pruefeEingabe(eintrag.eingabe);
@@ -610,7 +634,7 @@ bool TZantoEngine::speichereJflap(const std::string& datei, bool fragen) {
                 grund = gibGrundXml(eintrag.eingabe);
             if (grund.empty())
                 grund = gibGrundXml(eintrag.ausgabe);
-            if (grund.empty() && typ == typEDEA && !eintrag.ausgabe.empty())
+            if (grund.empty() && typ != typDEA && !eintrag.ausgabe.empty())
                 grund = w1252("Ein endlicher Automat in JFLAP hat keine Ausgaben, die Ausgabe ") +
                         "\"" + fuerMeldung(eintrag.ausgabe) + "\"" + w1252(" ginge verloren.");
         }
@@ -637,14 +661,16 @@ bool TZantoEngine::speichereJflap(const std::string& datei, bool fragen) {
     const std::size_t n = tabelle.gibAnzahl();
 
     // The entries a run uses: the first for each state and input; then the missing inputs of
-    // the alphabet, to the trap state (index n) or as loops.
+    // the alphabet, to the trap state (index n) or as loops. An NEA runs as JFLAP runs it: every
+    // entry (each once), the empty input as the empty word, and a missing one ends a path.
     std::vector<TTabellenEintrag> eintraege;
     std::vector<std::unordered_set<std::string>> vorhanden(n);
+    std::set<std::tuple<std::size_t, std::string, std::size_t>> geschrieben;
     for (const TTabellenEintrag& e : tabelle.eintraege)
-        if (vorhanden[e.von].insert(e.eingabe).second)
+        if (tabelle.nea ? geschrieben.insert({e.von, e.eingabe, e.nach}).second : vorhanden[e.von].insert(e.eingabe).second)
             eintraege.push_back(e);
     bool mitFalle = false;
-    for (std::size_t z = 0; z < n; ++z)
+    for (std::size_t z = 0; z < n && !tabelle.nea; ++z)
         for (const std::string& eingabe : tabelle.alphabet)
             if (vorhanden[z].count(eingabe) == 0) {
                 const std::size_t ziel = tabelle.fehlerZustand ? n : z;
@@ -665,7 +691,7 @@ bool TZantoEngine::speichereJflap(const std::string& datei, bool fragen) {
         xml.writeStartDocument(QStringLiteral("1.0"), false);
         xml.writeComment(QStringLiteral("Created with Zanto."));
         xml.writeStartElement(QStringLiteral("structure"));
-        xml.writeTextElement(QStringLiteral("type"), typ == typEDEA ? QStringLiteral("fa") : QStringLiteral("mealy"));
+        xml.writeTextElement(QStringLiteral("type"), typ == typDEA ? QStringLiteral("mealy") : QStringLiteral("fa"));
         xml.writeStartElement(QStringLiteral("automaton"));
         xml.writeComment(QStringLiteral("The list of states."));
         const auto schreibeZustand = [&](std::size_t id, const std::string& name, int x, int y, bool istStart,
@@ -692,7 +718,10 @@ bool TZantoEngine::speichereJflap(const std::string& datei, bool fragen) {
             xml.writeStartElement(QStringLiteral("transition"));
             xml.writeTextElement(QStringLiteral("from"), QString::number(e.von));
             xml.writeTextElement(QStringLiteral("to"), QString::number(e.nach));
-            xml.writeTextElement(QStringLiteral("read"), ausWindows1252(e.eingabe));
+            if (tabelle.nea && TAutomatenTabelle::istLeeresWort(e.eingabe))
+                xml.writeEmptyElement(QStringLiteral("read"));
+            else
+                xml.writeTextElement(QStringLiteral("read"), ausWindows1252(e.eingabe));
             if (typ == typDEA) {
                 if (e.ausgabe.empty())
                     xml.writeEmptyElement(QStringLiteral("transout"));

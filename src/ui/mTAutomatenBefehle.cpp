@@ -1,6 +1,7 @@
 #include "ui/mTAutomatenBefehle.h"
 
 #include "algorithms/mMinimierung.h"
+#include "algorithms/mTeilmengenKonstruktion.h"
 #include "diagram/mAutomatenTabellen.h"
 #include "diagram/mTBildZustand.h"
 #include "diagram/mTZantoEngine.h"
@@ -122,7 +123,13 @@ void TAutomatenBefehle::minimiereClick() {
         hauptfenster->gibMeldungen()->warnung(w1252("Sie müssen zuerst den Startzustand festlegen."));
         return;
     }
-    const TAutomatenTabelle minimal = minimiere(tabelle);
+    TAutomatenTabelle minimal;
+    try {
+        minimal = minimiere(tabelle);
+    } catch (const ETeilmengenGrenze& e) {
+        hauptfenster->gibMeldungen()->warnung(e.what());
+        return;
+    }
     const QString name = nameOhneEndung(fenster) + QStringLiteral(" (minimal)");
     // Placed and sized like any new window, so that the circle of states lies inside its picture.
     TChildForm* neu = hauptfenster->erzeugeFenster();
@@ -146,8 +153,10 @@ TVergleichenForm* TAutomatenBefehle::vergleicheClick() {
 void TAutomatenBefehle::zeigeAkzeptanz(TZantoEngine& engine) {
     const TBildZustand* aktuell = engine.gibAktuellenBildZustand();
     const std::string* ohneUebergang = engine.gibErsteEingabeOhneUebergang();
-    const bool erkennend = engine.gibTyp() == TZantoEngine::typEDEA;
-    if (engine.wirdBearbeitet() || aktuell == nullptr || (!erkennend && ohneUebergang == nullptr)) {
+    const bool erkennend = engine.gibTyp() != TZantoEngine::typDEA;
+    // An NEA's run has a set of current states, which may be empty.
+    const bool nea = engine.istNeaLauf();
+    if (engine.wirdBearbeitet() || (aktuell == nullptr && !nea) || (!erkennend && ohneUebergang == nullptr)) {
         lbAkzeptanz->hide();
         return;
     }
@@ -155,7 +164,7 @@ void TAutomatenBefehle::zeigeAkzeptanz(TZantoEngine& engine) {
     const QString hinweis = ohneUebergang == nullptr
                                 ? QString()
                                 : QStringLiteral("Eingabe „%1“ ohne Übergang").arg(ausWindows1252(*ohneUebergang));
-    const bool akzeptiert = erkennend && aktuell->istAkzeptiert();
+    const bool akzeptiert = erkennend && (nea ? engine.istMengeAkzeptierend() : aktuell->istAkzeptiert());
     QString text;
     if (erkennend)
         text = akzeptiert ? QStringLiteral("akzeptiert") : QStringLiteral("nicht akzeptiert");

@@ -299,15 +299,18 @@ void TChildForm::aktualisiereHauptfenster() {
         hauptfenster->bModusWechseln->setText(QStringLiteral("Automaten bearbeiten"));
     }
     setzeTitel();
-    hauptfenster->bMarkiertenAkzeptiertheitWechseln->setEnabled(engine->gibTyp() == TZantoEngine::typEDEA);
+    hauptfenster->bMarkiertenAkzeptiertheitWechseln->setEnabled(engine->gibTyp() != TZantoEngine::typDEA);
     hauptfenster->aktualisiereSchritte();
 }
 
 void TChildForm::setzeTitel() {
     const QString name = pfadZuQString(gibAngezeigtenNamen(dateiname));
-    const bool erkennend = engine->gibTyp() == TZantoEngine::typEDEA;
+    const std::uint8_t typ = engine->gibTyp();
     const QString geaendert = engine->gibSchritte().isClean() ? QString() : QStringLiteral("*");
-    setWindowTitle((erkennend ? QStringLiteral("EDEA - ") : QStringLiteral("DEA - ")) + name + geaendert);
+    const QString art = typ == TZantoEngine::typEDEA  ? QStringLiteral("EDEA - ")
+                        : typ == TZantoEngine::typNEA ? QStringLiteral("NEA - ")
+                                                      : QStringLiteral("DEA - ");
+    setWindowTitle(art + name + geaendert);
 }
 
 void TChildForm::FormActivate() {

@@ -275,7 +275,7 @@ void TMehrereWoerterForm::naechsterStapel() {
     const std::size_t ende = std::min(woerter.size(), naechstes + stapelGroesse);
     std::vector<TWortErgebnisse::Zeile> neue;
     neue.reserve(ende - naechstes);
-    const bool erkennend = engine.gibTyp() == TZantoEngine::typEDEA;
+    const bool erkennend = engine.gibTyp() != TZantoEngine::typDEA;
     for (; naechstes < ende; ++naechstes) {
         const std::string& wort = woerter[naechstes];
         const std::vector<std::string> symbole = zerlegeWort(wort, zerlegung);

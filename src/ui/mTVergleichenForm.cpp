@@ -1,6 +1,7 @@
 #include "ui/mTVergleichenForm.h"
 
 #include "algorithms/mTLaufAutomat.h"
+#include "algorithms/mTeilmengenKonstruktion.h"
 #include "algorithms/mVergleich.h"
 #include "diagram/mAutomatenTabellen.h"
 #include "diagram/mTZantoEngine.h"
@@ -253,7 +254,9 @@ void TVergleichenForm::vergleicheMit(const TAutomatenTabelle& b, const QString& 
             return;
         }
     if (a.edea != b.edea) {
-        auto art = [](const TAutomatenTabelle& t) { return t.edea ? QStringLiteral("ein EDEA") : QStringLiteral("ein DEA"); };
+        auto art = [](const TAutomatenTabelle& t) {
+            return t.nea ? QStringLiteral("ein NEA") : t.edea ? QStringLiteral("ein EDEA") : QStringLiteral("ein DEA");
+        };
         meldungen->warnung(nachWindows1252(QStringLiteral("Automaten verschiedener Art werden nicht verglichen: „") +
                                            nameA + QStringLiteral("“ ist ") + art(a) + QStringLiteral(", „") +
                                            andererName + QStringLiteral("“ ") + art(b) + QLatin1Char('.')));
@@ -262,7 +265,13 @@ void TVergleichenForm::vergleicheMit(const TAutomatenTabelle& b, const QString& 
 
     tabelleB = b;
     nameB = andererName;
-    const TVergleichsErgebnis ergebnis = vergleiche(a, b);
+    TVergleichsErgebnis ergebnis;
+    try {
+        ergebnis = vergleiche(a, b);
+    } catch (const ETeilmengenGrenze& e) {
+        meldungen->warnung(e.what());
+        return;
+    }
     if (ergebnis.gleichwertig) {
         lbErgebnis->setText(QStringLiteral("gleichwertig"));
         lbErgebnis->setToolTip(QStringLiteral("„%1“ und „%2“ verhalten sich bei jedem Wort gleich.").arg(nameA, nameB));

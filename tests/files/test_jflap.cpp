@@ -427,19 +427,14 @@ TEST_P(JflapVerweigert, MitDemGrund) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, JflapVerweigert,
     ::testing::Values(
-        VerweigerungsFall{"nichtDeterministisch",
-                          jflapDatei("fa", zweiZustaende + uebergang("0", "0", "<read>a</read>") +
-                                               uebergang("0", "1", "<read>a</read>")),
-                          "Der Automat ist nicht deterministisch: Der Zustand \"q0\" hat zwei Übergänge mit der "
-                          "Eingabe \"a\"."},
         VerweigerungsFall{"nichtDeterministischDurchDieAusgabe",
                           jflapDatei("mealy", zweiZustaende +
                                                   uebergang("0", "1", "<read>a</read>", "<transout>x</transout>") +
                                                   uebergang("0", "1", "<read>a</read>", "<transout>y</transout>")),
                           "Der Automat ist nicht deterministisch: Der Zustand \"q0\" hat zwei Übergänge mit der "
                           "Eingabe \"a\"."},
-        VerweigerungsFall{"leeresWort",
-                          jflapDatei("fa", zweiZustaende + uebergang("0", "1", "<read/>")),
+        VerweigerungsFall{"leeresWortImMealyAutomaten",
+                          jflapDatei("mealy", zweiZustaende + uebergang("0", "1", "<read/>", "<transout/>")),
                           "Der Übergang von \"q0\" nach \"q1\" liest das leere Wort (Lambda); solche Übergänge gibt "
                           "es hier nicht."},
         VerweigerungsFall{"ohneRead", jflapDatei("mealy", zweiZustaende + uebergang("1", "0", "", "<transout/>")),
