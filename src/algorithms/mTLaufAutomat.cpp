@@ -1,14 +1,20 @@
 #include "algorithms/mTLaufAutomat.h"
 
+#include "algorithms/mTMengenLauf.h"
+
 #include "automaton/mTDEA.h"
 #include "automaton/mTZustand.h"
 
 #include <algorithm>
 
+struct TLaufAutomat::TNeaLauf {
+    TMengenLauf lauf;
+    std::vector<std::string> namen;
+};
+
 TLaufAutomat::TLaufAutomat(const TAutomatenTabelle& tabelle) {
     if (tabelle.nea) {
-        mengenLauf = std::make_unique<TMengenLauf>(tabelle);
-        namen = tabelle.namen;
+        neaLauf = std::make_unique<TNeaLauf>(TNeaLauf{TMengenLauf(tabelle), tabelle.namen});
         return;
     }
     zustaende.reserve(tabelle.gibAnzahl());
@@ -31,14 +37,16 @@ TLaufAutomat::~TLaufAutomat() = default;
 
 TLaufErgebnis TLaufAutomat::lauf(const std::vector<std::string>& symbole) {
     TLaufErgebnis ergebnis;
-    if (mengenLauf) {
-        mengenLauf->setzeZurueck();
+    if (neaLauf) {
+        TMengenLauf& mengenLauf = neaLauf->lauf;
+        const std::vector<std::string>& namen = neaLauf->namen;
+        mengenLauf.setzeZurueck();
         for (const std::string& symbol : symbole)
-            mengenLauf->verarbeiteEingabe(symbol);
+            mengenLauf.verarbeiteEingabe(symbol);
         ergebnis.nea = true;
         ergebnis.ausgaben.assign(symbole.size(), std::string());
-        ergebnis.endmenge = mengenLauf->gibAktuelleMenge();
-        ergebnis.akzeptiert = mengenLauf->istInAkzeptierenderMenge();
+        ergebnis.endmenge = mengenLauf.gibAktuelleMenge();
+        ergebnis.akzeptiert = mengenLauf.istInAkzeptierenderMenge();
         ergebnis.endzustand = ergebnis.endmenge.empty() ? namen.size() : ergebnis.endmenge.front();
         ergebnis.endzustandsName = gibMengenName(namen, ergebnis.endmenge);
         for (const std::size_t q : ergebnis.endmenge)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "algorithms/mTAutomatenTabelle.h"
-#include "algorithms/mTMengenLauf.h"
 
 #include <memory>
 #include <optional>
@@ -25,9 +24,10 @@ struct TLaufErgebnis {
     // error state was switched on: the runner stayed where it was, the symbol was not read.
     // Never in a nondeterministic run, where such a symbol ends the paths it meets.
     std::optional<std::size_t> ohneUebergang;
-    // A nondeterministic run: the final set, and its states' names sorted.
+    // A nondeterministic run: the final set (state indices, ascending), and its states' names
+    // sorted.
     bool nea = false;
-    TZustandsMenge endmenge;
+    std::vector<std::size_t> endmenge;
     std::vector<std::string> endzustaende;
 };
 
@@ -53,6 +53,7 @@ private:
     std::unique_ptr<TZustand> fehlerZustand;
     std::unique_ptr<TDEA> automat;
     std::unordered_map<const TZustand*, std::size_t> indexVon;
-    std::unique_ptr<TMengenLauf> mengenLauf;
-    std::vector<std::string> namen;
+    // The run of a nondeterministic table.
+    struct TNeaLauf;
+    std::unique_ptr<TNeaLauf> neaLauf;
 };
