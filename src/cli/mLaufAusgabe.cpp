@@ -24,7 +24,11 @@ QJsonObject laufAlsJson(const std::string& wort, const std::vector<std::string>&
     objekt.insert(QStringLiteral("word"), ausWindows1252(wort));
     objekt.insert(QStringLiteral("symbols"), alsJsonListe(symbole));
     objekt.insert(QStringLiteral("outputs"), alsJsonListe(ergebnis.ausgaben));
-    objekt.insert(QStringLiteral("state"), ausWindows1252(ergebnis.endzustandsName));
+    // A nondeterministic run ends in a set of states, named here in sorted order.
+    if (ergebnis.nea)
+        objekt.insert(QStringLiteral("states"), alsJsonListe(ergebnis.endzustaende));
+    else
+        objekt.insert(QStringLiteral("state"), ausWindows1252(ergebnis.endzustandsName));
     objekt.insert(QStringLiteral("accepted"), ergebnis.akzeptiert);
     objekt.insert(QStringLiteral("noTransition"), ergebnis.ohneUebergang
                                                       ? QJsonValue(ausWindows1252(symbole[*ergebnis.ohneUebergang]))

@@ -12,6 +12,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace {
 
 // The kind as a stable key for programs that read the JSON.
@@ -40,6 +42,11 @@ QJsonObject befundAlsJson(const TBefund& befund, const TAutomatenTabelle& tabell
         objekt.insert(QStringLiteral("state"), ausWindows1252(tabelle.namen[befund.zustand]));
     if (befund.art == TBefund::Art::FehlendeEingabe || befund.art == TBefund::Art::ToterEintrag)
         objekt.insert(QStringLiteral("input"), ausWindows1252(befund.eingabe));
+    // Nondeterminism is information: on an input, or (null) on the empty word.
+    if (befund.art == TBefund::Art::Nichtdeterministisch) {
+        objekt.insert(QStringLiteral("input"), befund.eingabe.empty() ? QJsonValue() : QJsonValue(ausWindows1252(befund.eingabe)));
+        objekt.insert(QStringLiteral("information"), true);
+    }
     if (befund.art == TBefund::Art::FehlendeEingabe)
         objekt.insert(QStringLiteral("goes_to"),
                       ausWindows1252(befund.fuehrtInFehlerZustand ? fehlerZustandsName : tabelle.namen[befund.zustand]));
@@ -99,5 +106,7 @@ int TBefehlCheck::fuehreAus(const QCommandLineParser& parser, TKonsole& konsole)
         break;
     }
     }
-    return befunde.empty() ? 0 : 1;
+    // Only faults count: an NEA's nondeterminism is what it is made for.
+    const bool fehlerfrei = std::all_of(befunde.begin(), befunde.end(), [](const TBefund& b) { return b.istHinweis(); });
+    return fehlerfrei ? 0 : 1;
 }

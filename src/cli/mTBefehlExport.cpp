@@ -17,38 +17,26 @@
 
 #include <string>
 
+void TExportMeldungen::warnung(const std::string& text) {
+    if (grund.empty())
+        grund = text;
+}
+
+std::string TExportMeldungen::gibGrund() const {
+    std::string zeile;
+    for (const char c : nachUtf8(grund)) {
+        if (c == '\r')
+            continue;
+        zeile += c == '\n' ? ' ' : c;
+    }
+    return zeile;
+}
+
 namespace {
-
-// The engine's message boxes during an export: a warning is the writer's refusal and is kept
-// as the reason; the note of success is left out; everything else goes to standard error.
-class TExportMeldungen : public TMeldungenKonsole {
-public:
-    using TMeldungenKonsole::TMeldungenKonsole;
-
-    void warnung(const std::string& text) override {
-        if (grund.empty())
-            grund = text;
-    }
-    void hinweis(const std::string&) override {}
-
-    // The first warning, in UTF-8 on one line; empty when there was none.
-    std::string gibGrund() const {
-        std::string zeile;
-        for (const char c : nachUtf8(grund)) {
-            if (c == '\r')
-                continue;
-            zeile += c == '\n' ? ' ' : c;
-        }
-        return zeile;
-    }
-
-private:
-    std::string grund;
-};
 
 // One export: the automaton read, where it goes, the options given.
 struct TExportAuftrag {
-    TGeladenerAutomat& automat;
+    TDateiAutomat& automat;
     TZantoEngine& engine;
     std::string ziel;
     const QCommandLineParser& parser;
@@ -67,20 +55,20 @@ bool schreibeJflap(TExportAuftrag& a) {
 }
 
 bool schreibeBild(TExportAuftrag& a) {
-    a.automat.gibDateiAutomat().passeBildAn();
+    a.automat.passeBildAn();
     a.engine.speichereBild(a.ziel);
     return true;
 }
 
 // The positions and the loops' directions depend on the picture, as in the picture formats.
 bool schreibeDot(TExportAuftrag& a) {
-    a.automat.gibDateiAutomat().passeBildAn();
+    a.automat.passeBildAn();
     exportiereDot(a.engine, a.ziel);
     return true;
 }
 
 bool schreibeTikz(TExportAuftrag& a) {
-    a.automat.gibDateiAutomat().passeBildAn();
+    a.automat.passeBildAn();
     exportiereTikz(a.engine, a.ziel, true);
     return true;
 }
@@ -147,6 +135,42 @@ const TZielFormat& findeFormat(const QString& ziel) {
 
 } // namespace
 
+void fuegeExportOptionenHinzu(QCommandLineParser& parser) {
+    parser.addOption(QCommandLineOption(QStringLiteral("kind"),
+                                        QStringLiteral("Nur für .pas: class (eine eigene Klasse) oder param (eine "
+                                                       "Prozedur mit TDEA, TZustand und TEingabePaar)."),
+                                        QStringLiteral("art")));
+    parser.addOption(QCommandLineOption(QStringLiteral("class"),
+                                        QStringLiteral("Nur für .pas mit --kind class: der Name der Klasse "
+                                                       "(sonst TMeinAutomat)."),
+                                        QStringLiteral("name")));
+}
+
+void pruefeZielFormat(const QString& ziel, const QCommandLineParser& parser) {
+    const TZielFormat& format = findeFormat(ziel);
+    if (std::string(format.endung) != "pas" &&
+        (parser.isSet(QStringLiteral("kind")) || parser.isSet(QStringLiteral("class"))))
+        throw EKommandozeilenFehler("--kind und --class gelten nur für eine Zieldatei .pas.");
+}
+
+QString gibZielEndungen() {
+    return QString::fromStdString(gibEndungsliste());
+}
+
+void schreibeNachEndung(TDateiAutomat& automat, const QString& ziel, const QCommandLineParser& parser,
+                        TExportMeldungen& meldungen) {
+    const TZielFormat& format = findeFormat(ziel);
+    TExportAuftrag auftrag{automat, automat.gibEngine(), qStringZuPfad(ziel), parser, meldungen};
+    bool geschrieben = false;
+    try {
+        geschrieben = format.schreibe(auftrag);
+    } catch (const EZantoFehler& e) {
+        throw EKommandozeilenFehler("„" + ziel.toStdString() + "“ wurde nicht geschrieben: " + nachUtf8(e.what()));
+    }
+    if (!geschrieben)
+        throw EKommandozeilenFehler("„" + ziel.toStdString() + "“ wurde nicht geschrieben: " + meldungen.gibGrund());
+}
+
 QString TBefehlExport::gibName() const {
     return QStringLiteral("export");
 }
@@ -156,14 +180,7 @@ QString TBefehlExport::gibBeschreibung() const {
 }
 
 void TBefehlExport::richteEin(QCommandLineParser& parser) {
-    parser.addOption(QCommandLineOption(QStringLiteral("kind"),
-                                        QStringLiteral("Nur für .pas: class (eine eigene Klasse) oder param (eine "
-                                                       "Prozedur mit TDEA, TZustand und TEingabePaar)."),
-                                        QStringLiteral("art")));
-    parser.addOption(QCommandLineOption(QStringLiteral("class"),
-                                        QStringLiteral("Nur für .pas mit --kind class: der Name der Klasse "
-                                                       "(sonst TMeinAutomat)."),
-                                        QStringLiteral("name")));
+    fuegeExportOptionenHinzu(parser);
     parser.addPositionalArgument(QStringLiteral("datei"), QStringLiteral("Die Automatendatei (.ea oder .jff)."));
     parser.addPositionalArgument(QStringLiteral("ziel"),
                                  QStringLiteral("Die Zieldatei; ihre Endung bestimmt das Format: ") +
@@ -175,10 +192,7 @@ int TBefehlExport::fuehreAus(const QCommandLineParser& parser, TKonsole& konsole
     if (argumente.size() != 2)
         throw EKommandozeilenFehler(std::string(argumente.size() < 2 ? "Zu wenige" : "Zu viele") +
                                     " Argumente. Aufruf: zanto-cli export DATEI ZIEL");
-    const TZielFormat& format = findeFormat(argumente.at(1));
-    if (std::string(format.endung) != "pas" &&
-        (parser.isSet(QStringLiteral("kind")) || parser.isSet(QStringLiteral("class"))))
-        throw EKommandozeilenFehler("--kind und --class gelten nur für eine Zieldatei .pas.");
+    pruefeZielFormat(argumente.at(1), parser);
 
     TExportMeldungen meldungen(&konsole);
     TGeladenerAutomat automat(qStringZuPfad(argumente.at(0)), &meldungen);
@@ -191,17 +205,6 @@ int TBefehlExport::fuehreAus(const QCommandLineParser& parser, TKonsole& konsole
         throw EKommandozeilenFehler(ladeGrund);
     }
 
-    TExportAuftrag auftrag{automat, automat.gibDateiAutomat().gibEngine(), qStringZuPfad(argumente.at(1)), parser,
-                           meldungen};
-    bool geschrieben = false;
-    try {
-        geschrieben = format.schreibe(auftrag);
-    } catch (const EZantoFehler& e) {
-        throw EKommandozeilenFehler("„" + argumente.at(1).toStdString() + "“ wurde nicht geschrieben: " +
-                                    nachUtf8(e.what()));
-    }
-    if (!geschrieben)
-        throw EKommandozeilenFehler("„" + argumente.at(1).toStdString() + "“ wurde nicht geschrieben: " +
-                                    meldungen.gibGrund());
+    schreibeNachEndung(automat.gibDateiAutomat(), argumente.at(1), parser, meldungen);
     return 0;
 }

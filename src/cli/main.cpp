@@ -1,6 +1,7 @@
 // zanto-cli: the automata of Zanto on the command line, without a display.
 #include "cli/mTBefehlCheck.h"
 #include "cli/mTBefehlCompare.h"
+#include "cli/mTBefehlDeterminize.h"
 #include "cli/mTBefehlExport.h"
 #include "cli/mTBefehlGrade.h"
 #include "cli/mTBefehlMinimize.h"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
     kommandozeile.registriere(std::make_unique<TBefehlCompare>());
     kommandozeile.registriere(std::make_unique<TBefehlMinimize>());
     kommandozeile.registriere(std::make_unique<TBefehlGrade>());
+    kommandozeile.registriere(std::make_unique<TBefehlDeterminize>());
 
     TKonsole konsole(stdout, stderr);
     return kommandozeile.fuehreAus(QCoreApplication::arguments(), konsole);
