@@ -4,6 +4,7 @@
 #include "diagram/mPfadGeometrie.h"
 #include "platform/mTZeichenflaeche.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -45,9 +46,20 @@ void TBildZustand::zeichneUmriss() {
     }
     if (zustand) {
         const std::string& name = zustand->gibName();
-        const int breite = f.textBreite(name);
+        int breite = f.textBreite(name);
+        // In the view a name wider than its circle gets a smaller font, down to 6 points, so that
+        // it stays inside and readable at any zoom; the picture keeps the one size.
+        const int platz = 2 * radius - 8;
+        const int punkte = f.gibSchriftGroesse();
+        const bool kleiner = f.istAnsicht() && platz > 0 && breite > platz;
+        if (kleiner) {
+            f.setzeSchriftGroesse(std::max(6, punkte * platz / breite));
+            breite = f.textBreite(name);
+        }
         const int hoehe = f.textHoehe(name);
         f.textAus(verschoben(x, -(breite / 2)), verschoben(y, -(hoehe / 2)), name);
+        if (kleiner)
+            f.setzeSchriftGroesse(punkte);
     }
     if (markiert)
         f.setzeStiftBreite(1);

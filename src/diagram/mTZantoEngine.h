@@ -1,6 +1,7 @@
 #pragma once
 
 #include "containers/mListe.h"
+#include "diagram/mPfadGeometrie.h"
 #include "diagram/mThilfstypen.h"
 #include "platform/mTBild.h"
 
@@ -102,8 +103,9 @@ public:
 
     // --- document ------------------------------------------------------------------------------
     void leereDokument();
-    // Replaces the document with the table's automaton: its kind, states (on a circle inside the
-    // picture, in the table's order), entries, start and error state. Mode and selection start anew.
+    // Replaces the document with the table's automaton: its kind, states (laid out as ordneAn
+    // does; on a circle inside the picture where the layout fails), entries, start and error
+    // state. Mode and selection start anew.
     void uebernimmTabelle(const TAutomatenTabelle& tabelle);
     // Marks the state as a click on it does (null: none), and reports the change.
     void markiereZustand(TBildZustand* zustand);
@@ -114,6 +116,25 @@ public:
     // --- rendering -----------------------------------------------------------------------------
     void zeichneAlles();
     void leereBild();
+    // The box that every state's circle covers, with `rand` pixels around it; empty without
+    // states. Picture coordinates, right and bottom exclusive.
+    QRect gibZustandsGrenzen(int rand);
+    // The box of everything the picture shows of the automaton: circles (a thick outline
+    // included), lines, loops, arrow heads and labels, and with `mitStartpfeil` the start arrow
+    // from its corner. Empty without states.
+    QRect gibZeichnungsGrenzen(bool mitStartpfeil);
+    // The whole automaton as a picture file of its own, whatever the window shows of it: the
+    // drawing is made on a picture just large enough for every state, label and arrow with a
+    // margin of `rand` pixels, without the selection mark and the current state's colour. The
+    // format goes by the extension as in speichereBild. The document and its picture stay as
+    // they were; fails as speichereBild does. Returns where the document's origin lies on the
+    // picture written.
+    QPoint speichereGanzesBild(const std::string& datei, int rand = 10);
+    // The place nearest to (x, y) where a circle of the engine's radius overlaps no state's
+    // circle other than `ausser`'s, with `abstand` pixels between the rims. With `imBild` the
+    // place keeps the circle `abstand` pixels inside the picture where there is room for it.
+    // Never left of or above the picture's edge.
+    TPunkt gibFreienPlatz(int x, int y, const TBildZustand* ausser, int abstand = 3, bool imBild = false);
 
     // --- editing commands ----------------------------------------------------------------------
     // Returns whether the state now waits to be placed (false after a warning).
@@ -126,6 +147,40 @@ public:
     void beginneVerbindungLoeschen();
     void beginneVerbindungBearbeiten();
     void schalteFehlerZustand(bool an);
+
+    // --- drawing by hand -----------------------------------------------------------------------
+    // Each of these is one step, like the commands above; none shows a hint.
+    // The first of q0, q1, q2, ... that no state bears.
+    std::string gibFreienNamen();
+    // A new state at (x, y), or at the nearest place from there where its circle overlaps none,
+    // named `name` or, when that is empty, with the next free name; it is marked. Warns as
+    // erstelleZustand does about a name that is taken or that a file cannot carry. Returns the
+    // new state, or none after a warning.
+    TBildZustand* erstelleZustandBei(const std::string& name, int x, int y);
+    // The first cell of a grid 100 pixels apart, row by row within `breite` pixels, where a new
+    // state's circle keeps 10 pixels from every other one.
+    TPunkt gibFreienRasterplatz(int breite);
+    // The connection whose label, line or loop is under (x, y), or none; labels come first.
+    TBildPfad* findeVerbindungBei(int x, int y);
+    // A new entry from `von` to `nach` (the same state for a loop), asked for with
+    // frageVerbindungsdaten and added as the second click of the create command adds it; the
+    // target is marked afterwards. Nothing from or to the error state.
+    void erstelleVerbindung(TBildZustand* von, TBildZustand* nach);
+    // Whether a connection from `von` has an entry with this input.
+    bool hatEingabe(const TBildZustand* von, const std::string& eingabe);
+    // Edits or deletes entries of the connection as the second click of the edit or the delete
+    // command does on its target state (with the choice of entries where it has several).
+    void bearbeiteVerbindung(TBildPfad* pfad);
+    void loescheVerbindung(TBildPfad* pfad);
+    // Moves the marked state by (dx, dy) with the keyboard; moves of one state that follow each
+    // other without another step or a pointer press between them are one step.
+    void verschiebeMarkierten(int dx, int dy);
+
+    // "Anordnen": every state but the error state goes where Graphviz's layout puts it (left to
+    // right, the start state on the left); one step. Throws EZantoFehler when the layout fails.
+    void ordneAn();
+    // The same without a step, for a document that arrives without places of its own.
+    void ordneAnOhneSchritt();
 
     // --- running -------------------------------------------------------------------------------
     void wechsleModus();
@@ -262,6 +317,13 @@ private:
     void vollendeVerbindungBearbeiten(TBildZustand* vorher, TBildZustand* treffer);
     // The entries of `pfad` the user means: the only one, or those picked from several.
     TStringArray waehleEintraege(const TBildPfad* pfad);
+    // At the end of a drag that moved the marked state onto another one: on to the nearest place
+    // where their circles do not overlap, before the drag's step is recorded.
+    void legeGezogenenFrei();
+    // The layout's centres for the states other than the error state, in their order.
+    std::vector<TPunkt> gibAnordnung();
+    // Records the step that a pointer press or a gesture left, with the mark before it.
+    void legeSchrittDesDrucksAb(TBildZustand* markiertVorher);
 
     bool bearbeitung = true;
     int radius;
@@ -295,6 +357,11 @@ private:
     TBildZustand* markiertVorDemZiehen = nullptr;
     int ziehStartX = 0;
     int ziehStartY = 0;
+    // The state the arrow keys moved last, where that run of moves began, and the stack's index
+    // after its step.
+    const TBildZustand* tastenZustand = nullptr;
+    TPunkt tastenAnfang;
+    int tastenIndex = -1;
 };
 
 template <typename T> void TZantoEngine::entferneAusListe(T* objekt, Liste<T>& liste) {

@@ -14,6 +14,8 @@
 #include "platform/mDateiTexte.h"
 #include "platform/mTextHilfen.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* const nameVorhanden = "Ein Zustand mit diesem Namen ist bereits vorhanden.";
@@ -182,10 +184,14 @@ void TZantoEngine::beginneVerbindungBearbeiten() {
 
 void TZantoEngine::schalteFehlerZustand(bool an) {
     if (an && fehlerZustand == nullptr) {
-        // Placed by the picture's size at this moment; a later resize does not move it.
+        // Placed in the lower right corner of the drawing at this moment (a later resize does not
+        // move it), or at the nearest place from there where it covers no state.
+        const QRect zustaendeMitRand = gibZustandsGrenzen(3);
+        const int rechts = std::max(bild->gibBreite(), zustaendeMitRand.isEmpty() ? 0 : zustaendeMitRand.right() + 1);
+        const int unten = std::max(bild->gibHoehe(), zustaendeMitRand.isEmpty() ? 0 : zustaendeMitRand.bottom() + 1);
+        const TPunkt ort = gibFreienPlatz(rechts - radius - 3, unten - radius - 3, nullptr, 3, true);
         auto* z = new TZustand("F");
-        fehlerZustand = new TBildZustand(bild->gibBreite() - radius - 3, bild->gibHoehe() - radius - 3, z,
-                                         &bild->gibZeichenflaeche(), radius);
+        fehlerZustand = new TBildZustand(ort.x, ort.y, z, &bild->gibZeichenflaeche(), radius);
         zustaende.fuegeAmEndeEin(fehlerZustand);
         legeSchrittAb(new TFehlerZustandSchalten(*this, true, fehlerZustand, gibStelle(fehlerZustand)),
                       markierterZustand);

@@ -36,6 +36,8 @@ void TZantoEngine::mausGedrueckt(TBild*, TMausTaste, TShiftZustand, int x, int y
     TBildZustand* vorher = markierterZustand;
     TBildZustand* treffer = findeZustandBei(x, y);
     markierterZustand = treffer;
+    // Moves by keys after a press are a step of their own.
+    tastenZustand = nullptr;
 
     switch (modus) {
     case modusZustandSetzen:
@@ -286,6 +288,7 @@ void TZantoEngine::schliesseZiehenAb() {
 void TZantoEngine::mausLosgelassen(TBild*, TMausTaste, TShiftZustand, int, int) {
     if (modus != modusZiehen)
         return;
+    legeGezogenenFrei();
     schliesseZiehenAb();
     modus = modusNormal;
     loescheGezogeneVerbindungen();

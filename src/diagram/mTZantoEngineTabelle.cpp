@@ -5,6 +5,7 @@
 #include "automaton/mTZustand.h"
 #include "diagram/mTBildPfad.h"
 #include "diagram/mTBildZustand.h"
+#include "platform/mEZantoFehler.h"
 
 #include <QUndoStack>
 
@@ -74,6 +75,11 @@ void TZantoEngine::uebernimmTabelle(const TAutomatenTabelle& tabelle) {
         verbindungen.gibAktuelles()->setzeBild(bild);
     if (tabelle.start)
         startZustand = bildZustaende[*tabelle.start];
+    // Laid out as "Anordnen" does; where the layout fails they stay on the circle.
+    try {
+        ordneAnOhneSchritt();
+    } catch (const EZantoFehler&) {
+    }
     if (tabelle.fehlerZustand)
         schalteFehlerZustand(true);
     // A document taken over as a whole starts without steps, as a loaded one does.

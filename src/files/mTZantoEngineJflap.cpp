@@ -509,7 +509,7 @@ bool TZantoEngine::ladeJflap(const std::string& datei) {
         }
     }
 
-    // Positions: as in the file; when a state has none, all stand on a circle.
+    // Positions: as in the file; when a state has none, all stand on a circle first.
     bool mitPositionen = true;
     std::size_t anzahl = 0;
     for (std::size_t i = 0; i < inhalt.zustaende.size(); ++i) {
@@ -586,6 +586,14 @@ bool TZantoEngine::ladeJflap(const std::string& datei) {
     }
     for (TBildPfad* pfad : reihenfolge)
         pfad->setzeBild(bild);
+    // Without places of their own the states are laid out as "Anordnen" does; where the layout
+    // fails they stay on the circle.
+    if (!mitPositionen) {
+        try {
+            ordneAnOhneSchritt();
+        } catch (const EZantoFehler&) {
+        }
+    }
     // Draws the whole diagram.
     if (typ == typNEA)
         zeichneAlles();

@@ -9,6 +9,7 @@ const std::string sektionMain = "main";
 const std::string schluesselNeuzeichnenModus = "NeuzeichnenModus";
 const std::string schluesselHinweise = "HinweisNachrichtenAnzeigen";
 const std::string schluesselPfeile = "ZeichnePfeileZumFehlerZustand";
+const std::string schluesselGeglaettet = "GeglaetteteDarstellung";
 
 // Only the exact text "true" is true; "TRUE", "1" or an empty value are false.
 bool alsWahrheitswert(const std::string& text) {
@@ -53,7 +54,11 @@ void TOptionenSpeicher::lade(const std::string& pfad) {
     const int modus = strZuInt(ini.leseString(sektionMain, schluesselNeuzeichnenModus, "1"));
     const bool hinweise = alsWahrheitswert(ini.leseString(sektionMain, schluesselHinweise, "true"));
     const bool pfeile = alsWahrheitswert(ini.leseString(sektionMain, schluesselPfeile, "true"));
+    // Anything but "false" keeps the smooth view: the option is new, and a file that never had
+    // it must not turn it off.
+    const bool geglaettet = ini.leseString(sektionMain, schluesselGeglaettet, "true") != "false";
     neuzeichnenModus = modus;
+    geglaetteteDarstellung = geglaettet;
     hinweisNachrichtenAnzeigen = hinweise;
     zeichnePfeileZumFehlerZustand = pfeile;
 }
@@ -65,5 +70,7 @@ void TOptionenSpeicher::speichere(const std::string& pfad) const {
     ini.schreibeString(sektionMain, schluesselNeuzeichnenModus, intZuStr(neuzeichnenModus));
     ini.schreibeString(sektionMain, schluesselHinweise, alsText(hinweisNachrichtenAnzeigen));
     ini.schreibeString(sektionMain, schluesselPfeile, alsText(zeichnePfeileZumFehlerZustand));
+    if (!geglaetteteDarstellung)
+        ini.schreibeString(sektionMain, schluesselGeglaettet, alsText(false));
     ini.speichere();
 }

@@ -192,34 +192,43 @@ void TZeichenflaeche::setzeSchriftGroesse(int punkte) {
 void TZeichenflaeche::schriftGeaendert() {
     metrikSpeicher.reset();
     aktuelleTexte = nullptr;
+    aktuelleGlatteTexte = nullptr;
 }
 
-TZeichenflaeche::GeformterText& TZeichenflaeche::geformt(const std::string& text) {
-    if (!aktuelleTexte)
-        aktuelleTexte = &texte[schrift.pixelSize() * 2 + (schrift.bold() ? 1 : 0)];
-    auto gefunden = aktuelleTexte->find(text);
-    if (gefunden != aktuelleTexte->end())
+TZeichenflaeche::GeformterText& TZeichenflaeche::geformt(const std::string& text, bool glatt) {
+    TextSpeicher*& speicher = glatt ? aktuelleGlatteTexte : aktuelleTexte;
+    if (!speicher)
+        speicher = &texte[schriftSchluessel(glatt)];
+    auto gefunden = speicher->find(text);
+    if (gefunden != speicher->end())
         return gefunden->second;
-    if (aktuelleTexte->size() >= meisteTexte)
-        aktuelleTexte->clear();
-    return aktuelleTexte->emplace(text, forme(ausWindows1252(text))).first->second;
+    if (speicher->size() >= meisteTexte)
+        speicher->clear();
+    return speicher->emplace(text, forme(ausWindows1252(text), glatt)).first->second;
 }
 
-TZeichenflaeche::GeformterText& TZeichenflaeche::geformt(const QString& text) {
-    QHash<QString, GeformterText>& speicher = zeichenTexte[schrift.pixelSize() * 2 + (schrift.bold() ? 1 : 0)];
+TZeichenflaeche::GeformterText& TZeichenflaeche::geformt(const QString& text, bool glatt) {
+    QHash<QString, GeformterText>& speicher = zeichenTexte[schriftSchluessel(glatt)];
     auto gefunden = speicher.find(text);
     if (gefunden != speicher.end())
         return *gefunden;
     if (std::size_t(speicher.size()) >= meisteTexte)
         speicher.clear();
-    return *speicher.insert(text, forme(text));
+    return *speicher.insert(text, forme(text, glatt));
 }
 
-TZeichenflaeche::GeformterText TZeichenflaeche::forme(const QString& zeichen) {
+int TZeichenflaeche::schriftSchluessel(bool glatt) const {
+    return schrift.pixelSize() * 4 + (schrift.bold() ? 2 : 0) + (glatt ? 1 : 0);
+}
+
+TZeichenflaeche::GeformterText TZeichenflaeche::forme(const QString& zeichen, bool glatt) {
     GeformterText neu;
     // The width as the font metrics give it: the boxes around labels depend on it to the pixel.
     neu.breite = metrik().horizontalAdvance(zeichen);
-    QTextLayout layout(zeichen, schrift);
+    QFont form = schrift;
+    if (glatt)
+        form.setStyleStrategy(QFont::PreferAntialias);
+    QTextLayout layout(zeichen, form);
     layout.beginLayout();
     const QTextLine zeile = layout.createLine();
     layout.endLayout();
@@ -293,10 +302,16 @@ void TZeichenflaeche::ellipse(int x1, int y1, int x2, int y2) {
     const Box innen = box.um(-((stiftBreite - 1) / 2));
     if (aussen.breite() > groessteEllipse || aussen.hoehe() > groessteEllipse)
         return;
+    if (ansicht) {
+        if (!ausserhalbDerAnsicht(QRectF(alsRect(aussen))))
+            schreibeForm(*ansicht, true, int(aussen.links), int(aussen.oben), int(aussen.breite()),
+                         int(aussen.hoehe()));
+        return;
+    }
     if (!beruehrt(aussen, bild.bild))
         return;
     if (mitschrift)
-        schreibeFormMit(true, int(aussen.links), int(aussen.oben), int(aussen.breite()), int(aussen.hoehe()));
+        schreibeForm(*mitschrift, true, int(aussen.links), int(aussen.oben), int(aussen.breite()), int(aussen.hoehe()));
     const Pixel pixel(bild.bild);
     const QRgb stift = stiftFarbe.rgb();
     const QRgb pinsel = pinselFarbe.rgb();
@@ -327,10 +342,16 @@ void TZeichenflaeche::rechteck(int x1, int y1, int x2, int y2) {
     const Box inneres = box.um(-((stiftBreite - 1) / 2) - 1);
     if (aussen.breite() > groessteBox || aussen.hoehe() > groessteBox)
         return;
+    if (ansicht) {
+        if (!ausserhalbDerAnsicht(QRectF(alsRect(aussen))))
+            schreibeForm(*ansicht, false, int(aussen.links), int(aussen.oben), int(aussen.breite()),
+                         int(aussen.hoehe()));
+        return;
+    }
     if (!beruehrt(aussen, bild.bild))
         return;
     if (mitschrift)
-        schreibeFormMit(false, int(aussen.links), int(aussen.oben), int(aussen.breite()), int(aussen.hoehe()));
+        schreibeForm(*mitschrift, false, int(aussen.links), int(aussen.oben), int(aussen.breite()), int(aussen.hoehe()));
     const Pixel pixel(bild.bild);
     const QRgb stift = stiftFarbe.rgb();
     const QRgb pinsel = pinselFarbe.rgb();
@@ -355,6 +376,16 @@ void TZeichenflaeche::linie(int x1, int y1, int x2, int y2) {
     const std::int64_t dy = std::llabs(std::int64_t(y2) - y1);
     if (dx > groessteBox || dy > groessteBox)
         return;
+    if (ansicht) {
+        const QRectF huelle = QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)),
+                                     QPointF(std::max(x1, x2) + 1, std::max(y1, y2) + 1))
+                                  .adjusted(-stiftBreite, -stiftBreite, stiftBreite, stiftBreite);
+        if (ausserhalbDerAnsicht(huelle))
+            return;
+        ansicht->setPen(QPen(QBrush(stiftFarbe), stiftBreite, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        ansicht->drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+        return;
+    }
     QImage& ziel = bild.bild;
     if (ziel.isNull())
         return;
@@ -449,12 +480,20 @@ void TZeichenflaeche::linie(int x1, int y1, int x2, int y2) {
 void TZeichenflaeche::textAus(int x, int y, const std::string& text) {
     if (text.empty())
         return;
+    if (ansicht) {
+        textInAnsicht(x, y, int(text.size()), [&](bool glatt) -> GeformterText& { return geformt(text, glatt); });
+        return;
+    }
     zeichneGeformt(x, y, geformt(text), [&text] { return ausWindows1252(text); });
 }
 
 void TZeichenflaeche::textAus(int x, int y, const QString& text) {
     if (text.isEmpty())
         return;
+    if (ansicht) {
+        textInAnsicht(x, y, int(text.size()), [&](bool glatt) -> GeformterText& { return geformt(text, glatt); });
+        return;
+    }
     zeichneGeformt(x, y, geformt(text), [&text] { return text; });
 }
 
@@ -494,28 +533,57 @@ void TZeichenflaeche::zeichneGeformt(int x, int y, GeformterText& geformterText,
     }
 }
 
-void TZeichenflaeche::schreibeFormMit(bool ellipse, int links, int oben, int breite, int hoehe) {
+void TZeichenflaeche::schreibeForm(QPainter& p, bool ellipse, int links, int oben, int breite, int hoehe) {
     // The outline's band of pixels, as the pixels have it, is the stroke: its outer edge lies on
     // the box's outer edge.
-    const qreal p = stiftBreite;
-    const QRectF mitte(links + p / 2, oben + p / 2, breite - p, hoehe - p);
+    const qreal stift = stiftBreite;
+    const QRectF mitte(links + stift / 2, oben + stift / 2, breite - stift, hoehe - stift);
     if (mitte.width() <= 0 || mitte.height() <= 0) {
         // A shape no wider than its outline is all outline.
-        mitschrift->setPen(Qt::NoPen);
-        mitschrift->setBrush(stiftFarbe);
+        p.setPen(Qt::NoPen);
+        p.setBrush(stiftFarbe);
         const QRectF ganz(links, oben, breite, hoehe);
         if (ellipse)
-            mitschrift->drawEllipse(ganz);
+            p.drawEllipse(ganz);
         else
-            mitschrift->drawRect(ganz);
+            p.drawRect(ganz);
         return;
     }
-    mitschrift->setPen(QPen(QBrush(stiftFarbe), p, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    mitschrift->setBrush(pinselFarbe);
+    p.setPen(QPen(QBrush(stiftFarbe), stift, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setBrush(pinselFarbe);
     if (ellipse)
-        mitschrift->drawEllipse(mitte);
+        p.drawEllipse(mitte);
     else
-        mitschrift->drawRect(mitte);
+        p.drawRect(mitte);
+}
+
+void TZeichenflaeche::setzeAnsicht(QPainter* maler, const QRectF& sichtbar) {
+    ansicht = maler;
+    ansichtsBereich = sichtbar;
+}
+
+bool TZeichenflaeche::ausserhalbDerAnsicht(const QRectF& box) const {
+    return ansichtsBereich.isValid() && !ansichtsBereich.intersects(box);
+}
+
+template <typename Form>
+void TZeichenflaeche::textInAnsicht(int x, int y, int laenge, Form form) {
+    const QFontMetrics& m = metrik();
+    const int hoehe = m.height();
+    // The glyphs may reach a little beyond the cell.
+    const QRectF grob(x - hoehe, y - hoehe, double(hoehe) * 3 + double(laenge) * hoehe, hoehe * 3);
+    if (ausserhalbDerAnsicht(grob))
+        return;
+    const bool glatt = ansicht->testRenderHint(QPainter::TextAntialiasing);
+    GeformterText& geformterText = form(glatt);
+    const QRectF hintergrund(x, y, geformterText.breite, hoehe);
+    if (ausserhalbDerAnsicht(hintergrund.adjusted(-hoehe, -hoehe, hoehe, hoehe)))
+        return;
+    ansicht->fillRect(hintergrund, pinselFarbe);
+    ansicht->setPen(schriftFarbe);
+    const QPointF ort(x, y + m.ascent() - geformterText.grundlinie);
+    for (const QGlyphRun& lauf : geformterText.glyphen)
+        ansicht->drawGlyphRun(ort, lauf);
 }
 
 int TZeichenflaeche::textBreite(const std::string& text) {

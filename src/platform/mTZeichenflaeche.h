@@ -87,6 +87,15 @@ public:
     // none. Not owned; it must stay open until it is set back to null.
     void setzeMitschrift(QPainter* maler) { mitschrift = maler; }
 
+    // The view: while a painter is set here, every primitive is drawn on it alone, as shapes and
+    // text in the picture's coordinates (the painter's transform places and scales them, its
+    // render hints decide about antialiasing), and the picture's pixels stay as they are.
+    // Primitives wholly outside `sichtbar` (picture coordinates) are left out. Widths and heights
+    // of texts are those of the picture's font, so that every box is where the pixels have it.
+    // Not owned; null ends the view.
+    void setzeAnsicht(QPainter* maler, const QRectF& sichtbar = QRectF());
+    bool istAnsicht() const { return ansicht != nullptr; }
+
 private:
     // A text shaped in one font: its width, its glyphs (placed for a line whose top is at
     // y = 0 with its baseline at `grundlinie`) and, once asked for, the box its ink covers
@@ -97,7 +106,7 @@ private:
         qreal grundlinie = 0;
         std::optional<QRect> tinte;
     };
-    // The shaped texts of one font (bold, pixel size).
+    // The shaped texts of one font (bold, pixel size, smooth or not).
     using TextSpeicher = std::unordered_map<std::string, GeformterText>;
 
     // What the open painter's pen is set to.
@@ -109,19 +118,29 @@ private:
     const QFontMetrics& metrik();
     void schriftGeaendert();
     void geaendert(const QRect& bereich);
-    // The shaped form of a non-empty text in the current font.
-    GeformterText& geformt(const std::string& text);
-    GeformterText& geformt(const QString& text);
-    GeformterText forme(const QString& zeichen);
+    // The shaped form of a non-empty text in the current font; `glatt` shapes it for smooth
+    // (antialiased) glyphs, the width staying the picture font's.
+    GeformterText& geformt(const std::string& text, bool glatt = false);
+    GeformterText& geformt(const QString& text, bool glatt = false);
+    GeformterText forme(const QString& zeichen, bool glatt);
+    // Key of the current font's shaped texts: (pixel size << 2) | (bold << 1) | smooth.
+    int schriftSchluessel(bool glatt) const;
     // Draws a shaped text; `zeichen` gives its characters when they are needed.
     template <typename Zeichen> void zeichneGeformt(int x, int y, GeformterText& geformterText, Zeichen zeichen);
 
-    // The transcript of an outline shape whose outer edge is `aussen` (pixel edges).
-    void schreibeFormMit(bool ellipse, int links, int oben, int breite, int hoehe);
+    // An outline shape whose outer edge is the given box (pixel edges), as a vector shape on `p`.
+    void schreibeForm(QPainter& p, bool ellipse, int links, int oben, int breite, int hoehe);
+    // Whether the view leaves out a primitive covering this box.
+    bool ausserhalbDerAnsicht(const QRectF& box) const;
+    // A text on the view's painter, antialiased glyphs of the picture's font.
+    // `laenge` counts its characters, `form(glatt)` gives its shaped form.
+    template <typename Form> void textInAnsicht(int x, int y, int laenge, Form form);
 
     TBild& bild;
     std::unique_ptr<QPainter> painter;
     QPainter* mitschrift = nullptr;
+    QPainter* ansicht = nullptr;
+    QRectF ansichtsBereich;
     QColor stiftFarbe = Qt::black;
     int stiftBreite = 1;
     QColor pinselFarbe = Qt::white;
@@ -133,9 +152,10 @@ private:
     MalerStift malerStift = MalerStift::Unbestimmt;
 
     std::optional<QFontMetrics> metrikSpeicher;
-    // Per font, keyed by (pixel size << 1) | bold; the current font's texts.
+    // Per font, keyed by (pixel size << 2) | (bold << 1) | smooth; the current font's texts.
     std::unordered_map<int, TextSpeicher> texte;
     TextSpeicher* aktuelleTexte = nullptr;
+    TextSpeicher* aktuelleGlatteTexte = nullptr;
     // The same for the texts given as characters, keyed alike.
     std::unordered_map<int, QHash<QString, GeformterText>> zeichenTexte;
 };

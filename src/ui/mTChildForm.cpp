@@ -1,5 +1,8 @@
 #include "ui/mTChildForm.h"
 
+#include "automaton/mTZustand.h"
+#include "diagram/mTBildPfad.h"
+#include "diagram/mTBildZustand.h"
 #include "diagram/mTZantoEngine.h"
 #include "files/mDotExport.h"
 #include "files/mTikzExport.h"
@@ -26,14 +29,19 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QUndoStack>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -70,6 +78,11 @@ TChildForm::TChildForm(TMainForm* hauptfenster)
     imAusgabe = new TBildWidget(bild.get(), meldungen, this);
     setWidget(imAusgabe);
     engine = std::make_unique<TZantoEngine>(bild.get(), zustandsRadius, &hauptfenster->optionen, meldungen);
+    imAusgabe->setzeEngine(engine.get(), &hauptfenster->optionen);
+    imAusgabe->beiGeste = [this](TBildWidget::TGeste g, QPoint fenster, QPoint dokument) {
+        geste(int(g), fenster, dokument);
+    };
+    imAusgabe->beiVerbindung = [this](TBildZustand* von, TBildZustand* nach) { erstelleVerbindung(von, nach); };
     engine->frageExportart = [this](std::string& datei) { return frageExportart(datei); };
     engine->waehleVerbindungen = [this](const TStringArray& alle) { return waehleVerbindungen(alle); };
     engine->frageNamen = [this](const std::string& vorschlag) { return frageNamen(vorschlag); };
@@ -93,6 +106,7 @@ TChildForm::TChildForm(TMainForm* hauptfenster)
 
 TChildForm::~TChildForm() {
     // The engine draws on the picture until its end; the widget shows it until then.
+    imAusgabe->setzeEngine(nullptr, nullptr);
     engine.reset();
     imAusgabe->setzeBild(nullptr);
     bild.reset();
@@ -100,7 +114,12 @@ TChildForm::~TChildForm() {
 
 // --- commands ---------------------------------------------------------------------------------
 
-bool TChildForm::lade(const std::string& pfad) { return engine->lade(pfad); }
+bool TChildForm::lade(const std::string& pfad) {
+    const bool geladen = engine->lade(pfad);
+    // The drawing area holds every state of the file.
+    if (geladen) imAusgabe->pruefeLeinwand();
+    return geladen;
+}
 
 void TChildForm::setzeDateiname(const std::string& name) {
     dateiname = name;
@@ -175,7 +194,8 @@ void TChildForm::speichereBild() {
     else if (endung == QStringLiteral("dot"))
         exportiereDot(*engine, pfad);
     else
-        engine->speichereBild(pfad);
+        // The whole automaton, whatever part of it the window shows.
+        engine->speichereGanzesBild(pfad);
 }
 
 void TChildForm::exportiere() {
@@ -320,6 +340,124 @@ void TChildForm::FormActivate() {
     aktualisiereHauptfenster();
 }
 
+// --- drawing by hand ---------------------------------------------------------------------------
+
+bool TChildForm::neuerZustandBei(const QPoint* dokumentPunkt) {
+    const QString text = hauptfenster->eName->text();
+    // The name stays in the field for correcting unless the state was made.
+    if (!pruefeEingabe(meldungen, text, "Name")) return false;
+    TPunkt ort;
+    if (dokumentPunkt != nullptr) {
+        ort = {dokumentPunkt->x(), dokumentPunkt->y()};
+    } else {
+        const QRectF sicht = imAusgabe->gibSichtbarenBereich();
+        ort = engine->gibFreienRasterplatz(std::max(120, int(sicht.width())));
+    }
+    TBildZustand* neu = engine->erstelleZustandBei(nachWindows1252(text), ort.x, ort.y);
+    if (neu == nullptr) return false;
+    hauptfenster->eName->clear();
+    imAusgabe->pruefeLeinwand();
+    imAusgabe->zeigePunkt(QPointF(neu->gibX(), neu->gibY()), int(std::ceil(neu->gibRadius() * imAusgabe->gibZoom())) + 4);
+    return true;
+}
+
+void TChildForm::ordneAn() {
+    if (!engine->wirdBearbeitet()) return;
+    engine->ordneAn();
+    imAusgabe->pruefeLeinwand();
+    imAusgabe->setzeVerschiebung(QPoint(0, 0));
+}
+
+void TChildForm::erstelleVerbindung(TBildZustand* von, TBildZustand* nach) {
+    gestenQuelle = von;
+    struct Ende {
+        const TBildZustand*& quelle;
+        ~Ende() { quelle = nullptr; }
+    } ende{gestenQuelle};
+    engine->erstelleVerbindung(von, nach);
+}
+
+void TChildForm::verbindeVon(TBildZustand* von) {
+    QStringList namen;
+    std::vector<TBildZustand*> ziele;
+    Liste<TBildZustand>& zustaende = engine->gibZustaende();
+    for (zustaende.zumAnfang(); !zustaende.istHinterEnde(); zustaende.vor()) {
+        TBildZustand* z = zustaende.gibAktuelles();
+        if (z == engine->gibFehlerZustand()) continue;
+        namen << ausWindows1252(z->gibZustand()->gibName());
+        ziele.push_back(z);
+    }
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("dlgVerbindungsZiel"));
+    dialog.setWindowTitle(QStringLiteral("Verbindung von ") + ausWindows1252(von->gibZustand()->gibName()));
+    dialog.setLabelText(QStringLiteral("Nach:"));
+    dialog.setComboBoxItems(namen);
+    dialog.setComboBoxEditable(false);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    const qsizetype stelle = namen.indexOf(dialog.textValue());
+    if (stelle < 0) return;
+    erstelleVerbindung(von, ziele[std::size_t(stelle)]);
+}
+
+std::unique_ptr<QMenu> TChildForm::gibKontextmenue(QPoint dokumentPunkt) {
+    auto menue = std::make_unique<QMenu>(this);
+    menue->setObjectName(QStringLiteral("KontextMenue"));
+    const bool bearbeitung = engine->wirdBearbeitet();
+    const auto eintrag = [this, &menue](const char* text, std::function<void()> befehl) {
+        QAction* a = menue->addAction(QString::fromUtf8(text));
+        connect(a, &QAction::triggered, this, [this, befehl] { fuehreSicherAus(meldungen, befehl); });
+        return a;
+    };
+    TBildZustand* zustand = engine->findeZustandBei(dokumentPunkt.x(), dokumentPunkt.y());
+    if (zustand != nullptr && bearbeitung) {
+        engine->markiereZustand(zustand);
+        const bool fehler = zustand == engine->gibFehlerZustand();
+        QAction* start = eintrag("Startzustand", [this] { setzeMarkiertenAlsStart(); });
+        start->setCheckable(true);
+        start->setChecked(engine->gibStartZustand() == zustand);
+        start->setEnabled(!fehler);
+        QAction* akzeptierend = eintrag(zustand->istAkzeptiert() ? "Nicht akzeptierend" : "Akzeptierend",
+                                        [this] { wechsleAkzeptiertheit(); });
+        akzeptierend->setEnabled(!fehler && engine->gibTyp() == TZantoEngine::typEDEA);
+        eintrag("Umbenennen...", [this] { benenneMarkiertenUm(); })->setEnabled(!fehler);
+        eintrag("Verbindung von hier...", [this, zustand] { verbindeVon(zustand); })->setEnabled(!fehler);
+        eintrag("Löschen", [this] { loescheMarkierten(); });
+        return menue;
+    }
+    if (TBildPfad* pfad = bearbeitung && zustand == nullptr
+                              ? engine->findeVerbindungBei(dokumentPunkt.x(), dokumentPunkt.y())
+                              : nullptr) {
+        eintrag("Bearbeiten...", [this, pfad] { engine->bearbeiteVerbindung(pfad); });
+        eintrag("Löschen", [this, pfad] { engine->loescheVerbindung(pfad); });
+        return menue;
+    }
+    if (bearbeitung) eintrag("Neuer Zustand hier", [this, dokumentPunkt] { neuerZustandBei(&dokumentPunkt); });
+    eintrag("Alles anzeigen", [this] { imAusgabe->zeigeAlles(); });
+    if (bearbeitung) eintrag("Anordnen", [this] { ordneAn(); });
+    return menue;
+}
+
+void TChildForm::geste(int geste, QPoint fensterPunkt, QPoint dokumentPunkt) {
+    switch (TBildWidget::TGeste(geste)) {
+    case TBildWidget::TGeste::NeuerZustand:
+        neuerZustandBei(&dokumentPunkt);
+        break;
+    case TBildWidget::TGeste::Kontextmenue: {
+        std::unique_ptr<QMenu> menue = gibKontextmenue(dokumentPunkt);
+        menue->exec(imAusgabe->mapToGlobal(fensterPunkt));
+        break;
+    }
+    case TBildWidget::TGeste::Loeschen:
+        if (engine->gibMarkiertenZustand() != nullptr) loescheMarkierten();
+        break;
+    case TBildWidget::TGeste::Umbenennen:
+        if (engine->gibMarkiertenZustand() != nullptr) benenneMarkiertenUm();
+        break;
+    }
+}
+
 // --- answers to the engine ------------------------------------------------------------------
 
 void TChildForm::bieteJflapAn(QFileDialog* dialog) {
@@ -446,6 +584,29 @@ TVerbindungsDaten TChildForm::frageVerbindungsdaten(const std::string& eingabe, 
     dialog->Label2->setEnabled(mitAusgabe);
     dialog->eEingabe->setText(ausWindows1252(eingabe));
     dialog->eAusgabe->setText(ausWindows1252(ausgabe));
+    // A connection drawn by hand: typing starts in "Eingabe", and a deterministic automaton's
+    // state takes each input once.
+    const TBildZustand* quelle = gestenQuelle;
+    if (quelle != nullptr) {
+        dialog->eEingabe->setFocus();
+        dialog->eEingabe->selectAll();
+        const bool deterministisch =
+            engine->gibTyp() == TZantoEngine::typDEA || engine->gibTyp() == TZantoEngine::typEDEA;
+        dialog->pruefeVorOk = [this, dialog, quelle, deterministisch] {
+            const std::string neu = nachWindows1252(dialog->eEingabe->text());
+            if (!deterministisch || neu.empty() || !engine->hatEingabe(quelle, neu)) return true;
+            meldungen->warnung(w1252("Vom Zustand ") + quelle->gibZustand()->gibName() +
+                               w1252(" geht bereits eine Verbindung mit der Eingabe \u201E") + neu +
+                               w1252("\u201C aus. Jede Eingabe hat hier nur ein Ziel."));
+            dialog->eEingabe->setFocus();
+            dialog->eEingabe->selectAll();
+            return false;
+        };
+    }
+    struct Ende {
+        TZustandVerbindenForm* dialog;
+        ~Ende() { dialog->pruefeVorOk = nullptr; }
+    } ende{dialog};
     if (dialog->exec() != QDialog::Accepted) return ergebnis;
     const QString neueEingabe = dialog->eEingabe->text();
     const QString neueAusgabe = dialog->eAusgabe->text();
@@ -491,12 +652,11 @@ void TChildForm::resizeEvent(QResizeEvent* ereignis) {
 }
 
 void TChildForm::passeBildAn() {
-    // The picture covers the visible image area exactly, so that the error state, placed in
-    // its lower right corner, is seen whole.
+    // The picture covers at least the visible image area, so that the error state, placed in
+    // its lower right corner, is seen whole; it grows to hold every state.
     const QSize flaeche = contentsRect().size();
     if (flaeche.isEmpty()) return;
-    bild->setzeGroesse(flaeche.width(), flaeche.height());
-    engine->setzeBild(bild.get());
+    imAusgabe->passeLeinwandAn(flaeche);
 }
 
 void TChildForm::moveEvent(QMoveEvent* ereignis) {

@@ -11,7 +11,10 @@
 #include <string>
 
 class QFileDialog;
+class QMenu;
+class QPoint;
 class TBild;
+class TBildZustand;
 class TBildWidget;
 class TMainForm;
 class TMeldungen;
@@ -59,6 +62,22 @@ public:
     // One step back or forth; the panels follow.
     void macheRueckgaengig();
     void stelleWiederHer();
+
+    // --- drawing by hand ------------------------------------------------------------------------
+    // A new state at a document point, or with none at the next free place of a grid in the
+    // view: named with the text of "Name:" when it holds one (which is then emptied), else with
+    // the next free name. Returns whether the state was made.
+    bool neuerZustandBei(const QPoint* dokumentPunkt);
+    // The menu of the state, the connection or the canvas at a document point (the state is
+    // marked first); the caller shows it.
+    std::unique_ptr<QMenu> gibKontextmenue(QPoint dokumentPunkt);
+    // "Anordnen" while editing: the automaton laid out anew, seen from its top left corner.
+    void ordneAn();
+    // A connection from `von`: the target chosen by name, then its entry.
+    void verbindeVon(TBildZustand* von);
+    // A connection made by a gesture (drag or menu): the entry's dialog starts in "Eingabe" and
+    // refuses an input that `von` already has.
+    void erstelleVerbindung(TBildZustand* von, TBildZustand* nach);
 
     // Shows the panel of the engine's mode with its lists or check box, names the other mode on
     // the mode button, and sets the caption.
@@ -131,8 +150,13 @@ private:
     // Shows the inputs from line `ab` on whose state had no entry for them in red, with a tool tip.
     void markiereEingabenOhneUebergang(int ab);
 
+    // What the view's gestures ask of the window.
+    void geste(int geste, QPoint fensterPunkt, QPoint dokumentPunkt);
+
     TMainForm* hauptfenster;
     TMeldungen* meldungen;
+    // The source of a connection a gesture is making, while its entry is asked for.
+    const TBildZustand* gestenQuelle = nullptr;
     // The folder of the procedure file being exported, which gets the Pascal units once the
     // export has written it; empty for the other kind.
     std::string unitZiel;

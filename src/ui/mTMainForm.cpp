@@ -6,6 +6,7 @@
 #include "platform/mTextHilfen.h"
 #include "ui/mBilder.h"
 #include "ui/mTAboutForm.h"
+#include "ui/mTAnsichtBefehle.h"
 #include "ui/mTAutomatenBefehle.h"
 #include "ui/mTBildWidget.h"
 #include "ui/mTChildForm.h"
@@ -177,6 +178,7 @@ TMainForm::TMainForm(const std::string& programmverzeichnis, const std::vector<s
     erzeugePanelBearbeiten();
     erzeugePanelBenutzen();
     automatenBefehle = new TAutomatenBefehle(this);
+    ansichtBefehle = new TAnsichtBefehle(this);
 
     // FormCreate
     resize(designBreite, designHoehe);
@@ -716,12 +718,16 @@ void TMainForm::mbDateiOptionenClick() {
     OptionForm->rgNeuzeichnenModus->setzeItemIndex(optionen.gibNeuzeichnenModus());
     OptionForm->cbHinweisNachrichten->setChecked(optionen.gibHinweisNachrichtenAnzeigen());
     OptionForm->cbZeichnePfeileZumFehlerZustand->setChecked(optionen.gibZeichnePfeileZumFehlerZustand());
+    OptionForm->cbGeglaetteteDarstellung->setChecked(optionen.gibGeglaetteteDarstellung());
     if (OptionForm->exec() == QDialog::Accepted) {
         optionen.setzeNeuzeichnenModus(OptionForm->rgNeuzeichnenModus->gibItemIndex());
         optionen.setzeHinweisNachrichtenAnzeigen(OptionForm->cbHinweisNachrichten->isChecked());
         optionen.setzeZeichnePfeileZumFehlerZustand(OptionForm->cbZeichnePfeileZumFehlerZustand->isChecked());
+        optionen.setzeGeglaetteteDarstellung(OptionForm->cbGeglaetteteDarstellung->isChecked());
     }
     if (TChildForm* k = gibAktivesFenster()) k->zeichneAlles();
+    // The smooth view is a matter of every window's view, not of its picture.
+    for (TChildForm* k : gibFenster()) k->imAusgabe->update();
 }
 
 void TMainForm::mbDateiBeendenClick() { close(); }

@@ -25,6 +25,7 @@ class QMenu;
 class QPushButton;
 class QToolBar;
 class QToolButton;
+class TAnsichtBefehle;
 class TAutomatenBefehle;
 class TChildForm;
 class TMeldungen;
@@ -194,6 +195,7 @@ public:
 
     // Check, minimise and compare in the menu "Automaten...", and the running panel's acceptance.
     TAutomatenBefehle* automatenBefehle = nullptr;
+    TAnsichtBefehle* ansichtBefehle = nullptr;
 
     // Shared by every automaton window; read at start, written when the window closes.
     TOptionenSpeicher optionen;
@@ -204,6 +206,7 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
+    friend class TAnsichtBefehle;
     friend class TAutomatenBefehle;
     void erzeugeMenue();
     void erzeugeWerkzeugleiste();

@@ -5,7 +5,7 @@
 
 class QCheckBox;
 
-// The three options of the options store. The caller fills the controls before every showing and
+// The options of the options store. The caller fills the controls before every showing and
 // reads them back after OK. rgNeuzeichnenModus has no item chosen until the caller sets one.
 class TOptionForm : public TWerkzeugDialog {
     Q_OBJECT
@@ -16,6 +16,8 @@ public:
     TRadioGruppe* rgNeuzeichnenModus;           // owned through the Qt parent
     QCheckBox* cbHinweisNachrichten;            // owned through the Qt parent
     QCheckBox* cbZeichnePfeileZumFehlerZustand; // owned through the Qt parent
+    // The view draws with antialiasing.
+    QCheckBox* cbGeglaetteteDarstellung; // owned through the Qt parent
 };
 
 extern TOptionForm* OptionForm;

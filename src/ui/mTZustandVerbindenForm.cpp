@@ -30,3 +30,8 @@ TZustandVerbindenForm::TZustandVerbindenForm(QWidget* eltern)
     setTabOrder(BitBtn2, eEingabe);
     setTabOrder(eEingabe, eAusgabe);
 }
+
+void TZustandVerbindenForm::accept() {
+    if (pruefeVorOk && !pruefeVorOk()) return;
+    TWerkzeugDialog::accept();
+}

@@ -2,6 +2,8 @@
 
 #include "ui/mTWerkzeugDialog.h"
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 
@@ -17,6 +19,12 @@ public:
     QLineEdit* eEingabe; // owned through the Qt parent
     QLabel* Label2;      // "Ausgabe:"; owned through the Qt parent
     QLineEdit* eAusgabe; // owned through the Qt parent
+
+    // Asked when OK is pressed; false keeps the dialog open (the check has said why). Unset: OK
+    // always closes it.
+    std::function<bool()> pruefeVorOk;
+
+    void accept() override;
 };
 
 extern TZustandVerbindenForm* ZustandVerbindenForm;

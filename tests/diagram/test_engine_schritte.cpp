@@ -71,6 +71,29 @@ public:
             if (z != p.engine->gibFehlerZustand())
                 eigene.push_back(z);
         std::vector<TBildPfad*> pfade = p.verbindungen();
+        // A quarter of the commands are the gestures of drawing by hand.
+        if (eigene.size() >= 2 && zahl(0, 3) == 0) {
+            const int geste = zahl(0, 3);
+            if (geste == 0) {
+                const std::string name = zahl(0, 1) == 0 ? std::string() : "q" + text(40);
+                const int x = zahl(25, EngineArbeitsplatz::breite - 25), y = zahl(25, EngineArbeitsplatz::hoehe - 25);
+                return {[] {}, [this, name, x, y] { p.engine->erstelleZustandBei(name, x, y); }};
+            }
+            if (geste == 1 || pfade.empty()) {
+                TBildZustand* von = waehle(eigene);
+                TBildZustand* nach = waehle(eigene);
+                return {[] {}, [this, von, nach] { p.engine->erstelleVerbindung(von, nach); }};
+            }
+            if (geste == 2) {
+                TBildPfad* pfad = waehle(pfade);
+                if (zahl(0, 1) == 0)
+                    return {[] {}, [this, pfad] { p.engine->bearbeiteVerbindung(pfad); }};
+                return {[] {}, [this, pfad] { p.engine->loescheVerbindung(pfad); }};
+            }
+            TBildZustand* z = waehle(alle);
+            const int dx = zahl(-30, 30), dy = zahl(-30, 30);
+            return {[this, z] { p.klicke(z); }, [this, dx, dy] { p.engine->verschiebeMarkierten(dx, dy); }};
+        }
         const int art = zahl(0, 99);
 
         if (eigene.size() < 2 || art < 22) {

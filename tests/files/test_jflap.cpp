@@ -325,8 +325,10 @@ TEST_F(Jflap, LiestEinenMealyAutomatenVonJflap) {
     EXPECT_EQ(lauf(d.engine, {"1", "2", "0"}), "[0][][] -> F");
 }
 
-TEST_F(Jflap, OhnePositionenStehenDieZustaendeAufEinemKreis) {
+TEST_F(Jflap, OhnePositionenLegtSieGraphvizAn) {
     // An older layout: no "automaton" element, states named after their number, no positions.
+    // They are laid out as "Anordnen" does: a ring q0 -> q1 -> q2 -> q3 -> q0 from the start
+    // state on the left, clear of each other and of the picture's top and left edges.
     ladeBeispiel("ohne_positionen.jff");
     EXPECT_EQ(lauf(d.engine, {"x", "x"}), "[][] -> q2 akzeptiert");
     std::vector<TBildZustand*> zustaende;
@@ -335,25 +337,20 @@ TEST_F(Jflap, OhnePositionenStehenDieZustaendeAufEinemKreis) {
         if (liste.gibAktuelles() != d.engine.gibFehlerZustand())
             zustaende.push_back(liste.gibAktuelles());
     ASSERT_EQ(zustaende.size(), 4u);
-    double mx = 0;
-    double my = 0;
-    for (const TBildZustand* z : zustaende) {
-        mx += z->gibX() / 4.0;
-        my += z->gibY() / 4.0;
+    const int r = d.engine.gibRadius();
+    ASSERT_EQ(d.engine.gibStartZustand(), zustaende[0]);
+    for (std::size_t i = 0; i < zustaende.size(); ++i) {
+        const TBildZustand* z = zustaende[i];
+        EXPECT_GE(z->gibX() - r, 40) << z->gibZustand()->gibName();
+        EXPECT_GE(z->gibY() - r, 40) << z->gibZustand()->gibName();
+        if (i > 0) {
+            EXPECT_LT(zustaende[0]->gibX(), z->gibX()) << "the start state on the left";
+        }
+        for (std::size_t j = i + 1; j < zustaende.size(); ++j) {
+            EXPECT_GE(std::hypot(z->gibX() - zustaende[j]->gibX(), z->gibY() - zustaende[j]->gibY()), 2.0 * r);
+        }
     }
-    const double r = std::hypot(zustaende[0]->gibX() - mx, zustaende[0]->gibY() - my);
-    EXPECT_GE(r, 3.0 * d.engine.gibRadius());
-    for (const TBildZustand* z : zustaende) {
-        EXPECT_NEAR(std::hypot(z->gibX() - mx, z->gibY() - my), r, 1.0) << z->gibZustand()->gibName();
-        // Wholly on the picture.
-        EXPECT_GE(z->gibX() - d.engine.gibRadius(), 0);
-        EXPECT_GE(z->gibY() - d.engine.gibRadius(), 0);
-        EXPECT_LE(z->gibX() + d.engine.gibRadius(), d.bild.gibBreite());
-        EXPECT_LE(z->gibY() + d.engine.gibRadius(), d.bild.gibHoehe());
-    }
-    // The first at the top, the next clockwise.
-    EXPECT_LT(zustaende[0]->gibY(), zustaende[2]->gibY());
-    EXPECT_GT(zustaende[1]->gibX(), zustaende[3]->gibX());
+    EXPECT_EQ(zustaende[0]->gibX() - r, 40);
 }
 
 // --- what cannot be held ------------------------------------------------------------------------

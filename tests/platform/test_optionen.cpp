@@ -171,6 +171,38 @@ TEST_F(OptionenTest, MissingFileOrDirectoryChangesNothing) {
     EXPECT_EQ(werte(speicher), Optionen(0, false, true));
 }
 
+// The smooth view: on unless the file says "false"; only "false" is ever written, after the
+// three, so that a file with it on is the file it always was.
+TEST_F(OptionenTest, SmoothViewIsOnUnlessTheFileSaysFalse) {
+    const std::vector<std::pair<std::string, bool>> faelle = {
+        {standardDatei, true},
+        {"[main]\nGeglaetteteDarstellung=false\n", false},
+        {"[main]\nGeglaetteteDarstellung=true\n", true},
+        {"[main]\nGeglaetteteDarstellung=FALSE\n", true},
+        {"[main]\nGeglaetteteDarstellung=\n", true},
+        {"[x]\nGeglaetteteDarstellung=false\n", true},
+    };
+    for (const auto& [inhalt, erwartet] : faelle) {
+        schreibeDatei(pfad, inhalt);
+        TOptionenSpeicher speicher(1, true, true);
+        speicher.setzeGeglaetteteDarstellung(!erwartet);
+        speicher.lade(pfad);
+        EXPECT_EQ(speicher.gibGeglaetteteDarstellung(), erwartet) << inhalt;
+    }
+
+    TOptionenSpeicher an(1, true, true);
+    an.speichere(pfad);
+    EXPECT_EQ(leseDatei(pfad), standardDatei);
+    TOptionenSpeicher aus(1, true, true);
+    aus.setzeGeglaetteteDarstellung(false);
+    aus.speichere(pfad);
+    EXPECT_EQ(leseDatei(pfad), standardDatei + "GeglaetteteDarstellung=false\r\n");
+    TOptionenSpeicher gelesen(1, true, true);
+    gelesen.lade(pfad);
+    EXPECT_FALSE(gelesen.gibGeglaetteteDarstellung());
+    EXPECT_EQ(werte(gelesen), Optionen(1, true, true));
+}
+
 // --- writing ------------------------------------------------------------------------------
 
 TEST_F(OptionenTest, WritesTheThreeKeysInOrder) {

@@ -657,9 +657,11 @@ void TAutomatenfensterTest::namen() {
 
 void TAutomatenfensterTest::groesseAendernZeichnetNeu() {
     fenster->resize(150, 120);
-    QCOMPARE(fenster->gibBild().gibBreite(), fenster->imAusgabe->width());
-    QCOMPARE(fenster->gibBild().gibHoehe(), fenster->imAusgabe->height());
-    QVERIFY(fenster->gibBild().gibBreite() < 150);
+    // The drawing area still holds q1 at (200, 60) with its margin; the small view scrolls.
+    QCOMPARE(fenster->gibBild().gibBreite(), 200 + 20 + TBildWidget::leinwandRand);
+    QVERIFY(fenster->gibBild().gibBreite() > fenster->imAusgabe->width());
+    QVERIFY(fenster->gibBild().gibHoehe() <= fenster->imAusgabe->height());
+    QVERIFY(fenster->imAusgabe->gibSichtflaeche().width() < 150);
     fenster->resize(400, 300);
     QCOMPARE(fenster->gibBild().gibBreite(), fenster->imAusgabe->width());
     QCOMPARE(fenster->gibBild().gibHoehe(), fenster->imAusgabe->height());
@@ -701,7 +703,9 @@ void TAutomatenfensterTest::abstandZumPanel() {
         QCOMPARE(fenster->width(), sollBreite);
     }
     QVERIFY(fenster->x() + fenster->width() <= kante - 2);
-    QCOMPARE(fenster->gibBild().gibBreite(), fenster->imAusgabe->width());
+    // The picture follows the window, and holds q1 at (200, 60) in a narrower one.
+    QCOMPARE(fenster->gibBild().gibBreite(),
+             std::max(fenster->imAusgabe->width(), 200 + 20 + TBildWidget::leinwandRand));
 }
 
 void TAutomatenfensterTest::fehlerzustandLiegtSichtbarInDerEcke() {

@@ -199,9 +199,10 @@ void TestDialoge::rahmenUndKnoepfe_data() {
     QTest::newRow("Exportart") << "ExportArtAuswaehlenForm"
                                << "Exportart auswaehlen" << QSize(322, 122) << QPoint(274, 394)
                                << QPoint(8, 88) << QPoint(238, 88);
+    // One check box more than described: "Geglättete Darstellung", with the buttons below it.
     QTest::newRow("Optionen") << "OptionForm"
-                              << "Optionen" << QSize(356, 203) << QPoint(506, 287) << QPoint(8, 168)
-                              << QPoint(270, 168);
+                              << "Optionen" << QSize(356, 227) << QPoint(506, 287) << QPoint(8, 192)
+                              << QPoint(270, 192);
 }
 
 void TestDialoge::rahmenUndKnoepfe() {
@@ -322,6 +323,9 @@ void TestDialoge::kontrollen_data() {
     QTest::newRow("Pfeile") << "OptionForm"
                             << "cbZeichnePfeileZumFehlerZustand"
                             << "Zeichne Pfeile zum Fehlerzustand" << QRect(8, 136, 305, 17);
+    QTest::newRow("Geglaettet") << "OptionForm"
+                                << "cbGeglaetteteDarstellung" << QString::fromUtf8("Geglättete Darstellung")
+                                << QRect(8, 160, 305, 17);
 }
 
 void TestDialoge::kontrollen() {

@@ -4,11 +4,15 @@
 
 #include "test_fensterHilfen.h"
 
+#include "ui/mTZustandVerbindenForm.h"
+
 #include <QCheckBox>
+#include <QMenu>
 #include <QGroupBox>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -26,6 +30,7 @@ private slots:
     void folgtDemAktivenFenster();
     void waehrendDesLaufsGesperrt();
     void fehlerzustandKnopfFolgt();
+    void gestenSindJeEinSchritt();
 
 private:
     TChildForm* oeffne(const QString& name);
@@ -248,6 +253,101 @@ void TSchritteTest::fehlerzustandKnopfFolgt() {
     QVERIFY(!haupt->cbVerbindungFehlerzustandAktivieren->isChecked());
     taste(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     QVERIFY(haupt->cbVerbindungFehlerzustandAktivieren->isChecked());
+}
+
+// Drawing by hand: a double-click makes a state, a drag with the right button a connection,
+// a double-click on a label edits it, arrow keys move, Delete deletes, the context menu sets the
+// start state. Each is one step, and taking them all back gives the file as it was opened.
+void TSchritteTest::gestenSindJeEinSchritt() {
+    TChildForm* k = oeffne(QStringLiteral("a.ea"));
+    QVERIFY(k != nullptr);
+    TZantoEngine& engine = k->gibEngine();
+    QUndoStack& stapel = engine.gibSchritte();
+    const std::string geoeffnet = engine.gibDateiInhalt();
+    TBildWidget* ansicht = k->imAusgabe;
+    const auto name = [&engine] { return engine.gibMarkiertenNamen(); };
+
+    QTest::mouseDClick(ansicht, Qt::LeftButton, Qt::NoModifier, QPoint(130, 200));
+    QCOMPARE(name(), std::string("q2"));
+    QCOMPARE(stapel.count(), 1);
+    QCOMPARE(haupt->mbBearbeitenRueckgaengig->text(), QStringLiteral("Rückgängig: Zustand q2 erstellen"));
+
+    // Typing starts in "Eingabe"; an input the state already has is refused in the dialog.
+    antworten->dann(dialog<TZustandVerbindenForm>([](TZustandVerbindenForm* d) {
+        QCOMPARE(d->focusWidget(), static_cast<QWidget*>(d->eEingabe));
+        d->eEingabe->setText(QStringLiteral("c"));
+        d->BitBtn1->click();
+    }));
+    QTest::mousePress(ansicht, Qt::RightButton, Qt::NoModifier, QPoint(130, 200));
+    QTest::mouseMove(ansicht, QPoint(100, 120));
+    QTest::mouseMove(ansicht, QPoint(60, 60));
+    QTest::mouseRelease(ansicht, Qt::RightButton, Qt::NoModifier, QPoint(60, 60));
+    QVERIFY(antworten->alleBeantwortet());
+    QCOMPARE(stapel.count(), 2);
+    QCOMPARE(name(), std::string("q0"));
+    QString warnung;
+    antworten->dann(dialog<TZustandVerbindenForm>([&warnung](TZustandVerbindenForm* d) {
+        // The warning opens while this answer runs: it is answered by a timer of its own.
+        QTimer::singleShot(0, [&warnung] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            warnung = box->windowTitle() + QLatin1Char('|') + box->text();
+            box->button(QMessageBox::Ok) != nullptr ? box->button(QMessageBox::Ok)->click() : box->accept();
+        });
+        d->eEingabe->setText(QStringLiteral("c"));
+        d->BitBtn1->click();
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->eEingabe->selectedText(), QStringLiteral("c"));
+        d->eEingabe->setText(QStringLiteral("d"));
+        d->BitBtn1->click();
+    }));
+    QTest::mousePress(ansicht, Qt::LeftButton, Qt::ShiftModifier, QPoint(130, 200));
+    QTest::mouseMove(ansicht, QPoint(200, 60));
+    QTest::mouseRelease(ansicht, Qt::LeftButton, Qt::ShiftModifier, QPoint(200, 60));
+    QVERIFY(antworten->alleBeantwortet());
+    QCOMPARE(warnung, QStringLiteral("Warnung|Vom Zustand q2 geht bereits eine Verbindung mit der Eingabe „c“ aus. "
+                                     "Jede Eingabe hat hier nur ein Ziel."));
+    QCOMPARE(stapel.count(), 3);
+
+    // The label of q2 -> q0, halfway along its line.
+    TBildPfad* pfad = nullptr;
+    auto& liste = engine.gibVerbindungenListe();
+    for (liste.zumAnfang(); !liste.istHinterEnde(); liste.vor())
+        if (liste.gibAktuelles()->gibBeschriftung() == "c") pfad = liste.gibAktuelles();
+    QVERIFY(pfad != nullptr);
+    antworten->dann(dialog<TZustandVerbindenForm>([](TZustandVerbindenForm* d) {
+        QCOMPARE(d->eEingabe->text(), QStringLiteral("c"));
+        d->eEingabe->setText(QStringLiteral("e"));
+        d->BitBtn1->click();
+    }));
+    const TPunkt mitte = pfad->gibGerade().textMitte;
+    QTest::mouseDClick(ansicht, Qt::LeftButton, Qt::NoModifier, QPoint(mitte.x, mitte.y));
+    QVERIFY(antworten->alleBeantwortet());
+    QCOMPARE(pfad->gibBeschriftung(), std::string("e"));
+    QCOMPARE(stapel.count(), 4);
+
+    markiere(k, 130, 200);
+    ansicht->setFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(ansicht, Qt::Key_Right);
+    QCOMPARE(stapel.count(), 5);
+    QCOMPARE(haupt->mbBearbeitenRueckgaengig->text(), QStringLiteral("Rückgängig: Zustand q2 verschieben"));
+    QTest::keyClick(ansicht, Qt::Key_Delete);
+    QCOMPARE(stapel.count(), 6);
+    QCOMPARE(engine.gibZustaende().gibAnzahl(), 2);
+
+    std::unique_ptr<QMenu> menue = k->gibKontextmenue(QPoint(200, 60));
+    QStringList texte;
+    for (QAction* a : menue->actions()) texte << a->text();
+    // q1 accepts: the menu offers the other way.
+    QCOMPARE(texte, (QStringList{"Startzustand", "Nicht akzeptierend", "Umbenennen...", "Verbindung von hier...",
+                                 "Löschen"}));
+    QVERIFY2(!menue->actions().at(1)->isEnabled(), "a DEA has no accepting states to switch");
+    menue->actions().first()->trigger();
+    QCOMPARE(engine.gibStartZustand()->gibZustand()->gibName(), std::string("q1"));
+    QCOMPARE(stapel.count(), 7);
+
+    while (stapel.canUndo()) haupt->mbBearbeitenRueckgaengig->trigger();
+    QCOMPARE(engine.gibDateiInhalt(), geoeffnet);
 }
 
 QTEST_MAIN(TSchritteTest)
