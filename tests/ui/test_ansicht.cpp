@@ -112,7 +112,7 @@ TChildForm* TAnsichtTest::oeffne(const QByteArray& inhalt, int breite, int hoehe
     datei.write(inhalt);
     datei.close();
     haupt->resize(breite + 400, hoehe + 200);
-    antworten->dann(dateiDialog(automatenFilter, QStringLiteral("ea"), pfad(QStringLiteral("a.ea"))));
+    antworten->dann(dateiDialog(oeffnenFilter, QStringLiteral("ea"), pfad(QStringLiteral("a.ea"))));
     haupt->mbDateiOeffnen->trigger();
     TChildForm* k = haupt->gibAktivesFenster();
     if (k == nullptr) return nullptr;
