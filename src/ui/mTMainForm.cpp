@@ -386,7 +386,8 @@ void TMainForm::erzeugePanelBenutzen() {
     lbEingaben = beschriftung(gbEinAusgaben, "lbEingaben", "Eingaben:", 16, 25);
     lbAusgaben = beschriftung(gbEinAusgaben, "lbAusgaben", "Ausgaben:", 112, 25);
     auto liste = [this](const char* name, int x) {
-        auto* l = new QListWidget(gbEinAusgaben);
+        // The lines of a run are only added at the end: a list made for that.
+        auto* l = new TVerlaufsListe(gbEinAusgaben);
         l->setObjectName(text(name));
         l->setGeometry(x, 40, 86, 129);
         l->setUniformItemSizes(true);

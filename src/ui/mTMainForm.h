@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/mTOptionenSpeicher.h"
+#include "ui/mTVerlaufsListe.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -181,9 +182,9 @@ public:
     QPushButton* bSteuernZuruecksetzen;
     QGroupBox* gbEinAusgaben;
     QLabel* lbEingaben;
-    QListWidget* lbEinAusgabenEingaben;
+    TVerlaufsListe* lbEinAusgabenEingaben;
     QLabel* lbAusgaben;
-    QListWidget* lbEinAusgabenAusgaben;
+    TVerlaufsListe* lbEinAusgabenAusgaben;
 
     // Names the active window's next steps on the undo and redo commands and enables each only
     // while there is such a step and the automaton is being edited.
