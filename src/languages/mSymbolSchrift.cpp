@@ -115,7 +115,9 @@ std::string schreibeSymbol(std::string_view symbol, bool inGrammatik) {
     };
     if (symbol.size() == 1) {
         const char32_t z = ausWindows1252Byte(static_cast<unsigned char>(symbol.front()));
-        return (braucht(z) ? "\\" : "") + alsUtf8(z);
+        std::string text = braucht(z) ? "\\" : "";
+        text += alsUtf8(z);
+        return text;
     }
     std::string text = "{";
     for (const char c : symbol) {

@@ -68,7 +68,11 @@ public:
     }
 
 private:
-    std::size_t zustand() { return tabelle.fuegeZustandHinzu("q" + std::to_string(tabelle.gibAnzahl()), false); }
+    std::size_t zustand() {
+        std::string name = "q";
+        name += std::to_string(tabelle.gibAnzahl());
+        return tabelle.fuegeZustandHinzu(std::move(name), false);
+    }
     void epsilon(std::size_t von, std::size_t nach) { tabelle.fuegeEintragHinzu(von, "", nach, ""); }
 };
 
