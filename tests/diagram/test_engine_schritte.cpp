@@ -416,7 +416,7 @@ TEST(Schritte, ZurueckAufDasNeueBild) {
 // the error state on: undo has nothing to take back from the file.
 TEST(Schritte, LadenHinterlaesstKeinenSchritt) {
     const std::string quelle = ZANTO_SOURCE_DIR;
-    for (const std::string datei : {quelle + "/examples/teilbar_durch_3.ea", quelle + "/examples/altes_format.ea",
+    for (const std::string& datei : {quelle + "/examples/teilbar_durch_3.ea", quelle + "/examples/altes_format.ea",
                                     quelle + "/examples/ampel.ea",
                                     quelle + "/tests/files/data/jflap/gerade_a.jff"}) {
         SCOPED_TRACE(datei);
