@@ -123,6 +123,8 @@ public:
     // included), lines, loops, arrow heads and labels, and with `mitStartpfeil` the start arrow
     // from its corner. Empty without states.
     QRect gibZeichnungsGrenzen(bool mitStartpfeil);
+    // The box of one connection as the picture shows it: its line or loop, arrow head and label.
+    QRect gibVerbindungsGrenzen(const TBildPfad* pfad);
     // The whole automaton as a picture file of its own, whatever the window shows of it: the
     // drawing is made on a picture just large enough for every state, label and arrow with a
     // margin of `rand` pixels, without the selection mark and the current state's colour. The

@@ -187,36 +187,40 @@ QRect TZantoEngine::gibZustandsGrenzen(int rand) {
     return grenzen;
 }
 
+QRect TZantoEngine::gibVerbindungsGrenzen(const TBildPfad* pfad) {
+    TZeichenflaeche& f = bild->gibZeichenflaeche();
+    const int hoehe = f.textHoehe("");
+    // The label as drawn, with the empty word's ε.
+    const QString text = pfad->gibAnzeige();
+    const int breite = f.textBreite(text);
+    QRect grenzen;
+    if (pfad->gibVon() == pfad->gibNach()) {
+        const TSchleife s = pfad->gibSchleife();
+        grenzen |= zwischen(s.q1, s.q2).adjusted(-1, -1, 1, 1);
+        grenzen |= umPfeilSpitze(s.schaft, s.p2);
+        if (!text.isEmpty()) {
+            const TPunkt ecke = schleifenTextEcke(s, breite, hoehe);
+            grenzen |= QRect(ecke.x, ecke.y, breite, hoehe);
+        }
+    } else {
+        const TGerade g = pfad->gibGerade();
+        grenzen |= umPfeilSpitze(g.anfang, g.ende);
+        if (!text.isEmpty()) {
+            const TPunkt m = g.textMitte;
+            grenzen |= QRect(QPoint(m.x - breite / 2 - 1, m.y - hoehe / 2 - 1),
+                             QPoint(m.x + breite / 2 + 1, m.y + hoehe / 2 + 1));
+        }
+    }
+    return grenzen;
+}
+
 QRect TZantoEngine::gibZeichnungsGrenzen(bool mitStartpfeil) {
     // The thick outline of a marked state reaches one pixel beyond the circle.
     QRect grenzen = gibZustandsGrenzen(1);
     if (grenzen.isEmpty())
         return grenzen;
-    TZeichenflaeche& f = bild->gibZeichenflaeche();
-    const int hoehe = f.textHoehe("");
-    for (verbindungen.zumAnfang(); !verbindungen.istHinterEnde(); verbindungen.vor()) {
-        const TBildPfad* pfad = verbindungen.gibAktuelles();
-        // The label as drawn, with the empty word's ε.
-        const QString text = pfad->gibAnzeige();
-        const int breite = f.textBreite(text);
-        if (pfad->gibVon() == pfad->gibNach()) {
-            const TSchleife s = pfad->gibSchleife();
-            grenzen |= zwischen(s.q1, s.q2).adjusted(-1, -1, 1, 1);
-            grenzen |= umPfeilSpitze(s.schaft, s.p2);
-            if (!text.isEmpty()) {
-                const TPunkt ecke = schleifenTextEcke(s, breite, hoehe);
-                grenzen |= QRect(ecke.x, ecke.y, breite, hoehe);
-            }
-        } else {
-            const TGerade g = pfad->gibGerade();
-            grenzen |= umPfeilSpitze(g.anfang, g.ende);
-            if (!text.isEmpty()) {
-                const TPunkt m = g.textMitte;
-                grenzen |= QRect(QPoint(m.x - breite / 2 - 1, m.y - hoehe / 2 - 1),
-                                 QPoint(m.x + breite / 2 + 1, m.y + hoehe / 2 + 1));
-            }
-        }
-    }
+    for (verbindungen.zumAnfang(); !verbindungen.istHinterEnde(); verbindungen.vor())
+        grenzen |= gibVerbindungsGrenzen(verbindungen.gibAktuelles());
     if (mitStartpfeil && startZustand != nullptr) {
         const int breite = bild->gibBreite();
         const int hoeheBild = bild->gibHoehe();

@@ -7,6 +7,7 @@
 #include "platform/mTBild.h"
 #include "platform/mTMeldungen.h"
 #include "platform/mTOptionenSpeicher.h"
+#include "ui/mTZeichnungZugang.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -86,6 +87,10 @@ TBildWidget::TBildWidget(TBild* bild, TMeldungen* meldungen, QWidget* eltern)
     setFocusPolicy(Qt::StrongFocus);
     hBalken->setObjectName(QStringLiteral("hBalken"));
     vBalken->setObjectName(QStringLiteral("vBalken"));
+    richteZeichnungZugangEin();
+    setAccessibleName(QStringLiteral("Zeichnung"));
+    hBalken->setAccessibleName(QStringLiteral("Waagerecht blättern"));
+    vBalken->setAccessibleName(QStringLiteral("Senkrecht blättern"));
     hBalken->hide();
     vBalken->hide();
     for (QScrollBar* balken : {hBalken, vBalken}) {
@@ -104,6 +109,7 @@ TBildWidget::TBildWidget(TBild* bild, TMeldungen* meldungen, QWidget* eltern)
 }
 
 TBildWidget::~TBildWidget() {
+    if (zugang != nullptr) zugang->vergissBildWidget();
     if (bild != nullptr) bild->beiAenderung = nullptr;
 }
 
@@ -309,6 +315,7 @@ void TBildWidget::pruefeLeinwandSpaeter() {
     }
     pruefungGeplant = false;
     fuehreSicherAus(meldungen, [this] { pruefeLeinwand(); });
+    if (zugang != nullptr) zugang->meldeAenderungen();
 }
 
 void TBildWidget::pruefeLeinwand() {

@@ -14,6 +14,7 @@ class TBildZustand;
 class TMeldungen;
 class TOptionenSpeicher;
 class TZantoEngine;
+class TZeichnungZugang;
 
 // Runs one command of the user. An error that the program does not handle itself
 // (EZantoFehler or any other std::exception) ends the command and is shown in an error box;
@@ -45,6 +46,10 @@ public:
     // The engine drawing on the picture, for the view's own drawing and the drawing area's size,
     // and the options that say whether the view is smooth. Null: the picture alone, one to one.
     void setzeEngine(TZantoEngine* neueEngine, const TOptionenSpeicher* neueOptionen);
+    TZantoEngine* gibEngine() const { return engine; }
+    // The drawing as assistive technologies read it, once one has asked for it (none before):
+    // told after every change of the picture, so that it announces what changed.
+    void setzeZugang(TZeichnungZugang* neuerZugang) { zugang = neuerZugang; }
 
     // --- the mapping ---------------------------------------------------------------------------
     QPointF zuDokument(QPointF fensterPunkt) const;
@@ -147,6 +152,7 @@ private:
     TMeldungen* meldungen;
     TZantoEngine* engine = nullptr;
     const TOptionenSpeicher* optionen = nullptr;
+    TZeichnungZugang* zugang = nullptr;
     QScrollBar* hBalken;
     QScrollBar* vBalken;
     double zoom = 1.0;

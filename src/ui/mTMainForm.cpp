@@ -288,6 +288,8 @@ void TMainForm::erzeugeWerkzeugleiste() {
         b->setObjectName(text(name));
         b->setIcon(bild);
         b->setToolTip(text(hinweis).section(QLatin1Char('|'), 0, 0));
+        // A button with a picture only: read by its tip.
+        b->setAccessibleName(b->toolTip());
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
         ToolBar2->addWidget(b);
@@ -323,6 +325,9 @@ void TMainForm::erzeugeWerkzeugleiste() {
     ToolButton8 = werkzeug("ToolButton8", "Überlappend", symbolUeberlappend(), mbFensterCascade);
     ToolButton10 = werkzeug("ToolButton10", "Horizontal anordnen", symbolHorizontal(), mbFensterTileHorizontal);
     ToolButton11 = werkzeug("ToolButton11", "Vertikal anordnen", symbolVertikal(), mbFensterTileVertikal);
+    // The button that the tool bar shows when it is too narrow for all of them.
+    if (auto* mehr = ToolBar2->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        mehr->setAccessibleName(QStringLiteral("Weitere Werkzeuge"));
 }
 
 void TMainForm::erzeugePanelBearbeiten() {
@@ -338,6 +343,7 @@ void TMainForm::erzeugePanelBearbeiten() {
     gbNeuenZustand = gruppe(pBearbeiten, "gbNeuenZustand", "Zustände erstellen", 10, 32, 213, 108);
     lbName = beschriftung(gbNeuenZustand, "lbName", "Name:", 15, 25);
     eName = eingabefeld(gbNeuenZustand, "eName", 15, 40, 183, 21);
+    lbName->setBuddy(eName);
     bNeuenZustandErstellen =
         knopf(gbNeuenZustand, "bNeuenZustandErstellen", "Neuen Zustand erstellen", 15, 68, 183, 25);
     verbinde(bNeuenZustandErstellen, &QPushButton::clicked, &TMainForm::bNeuenZustandErstellenClick);
@@ -372,6 +378,7 @@ void TMainForm::erzeugePanelBenutzen() {
     gbSteuern = gruppe(pBenutzen, "gbSteuern", "Automaten steuern", 10, 8, 213, 177);
     lbEingabewort = beschriftung(gbSteuern, "lbEingabewort", "Eingabewort:", 15, 24);
     eEingabeWort = eingabefeld(gbSteuern, "eEingabeWort", 15, 42, 183, 21);
+    lbEingabewort->setBuddy(eEingabeWort);
     bSteuernNaechstesSymbol =
         knopf(gbSteuern, "bSteuernNaechstesSymbol", "Nächstes Symbol eingeben", 15, 76, 183, 25);
     BtNaechstesZeichen = knopf(gbSteuern, "BtNaechstesZeichen", "Nächstes Zeichen eingeben", 15, 108, 183, 25);
@@ -396,6 +403,11 @@ void TMainForm::erzeugePanelBenutzen() {
     };
     lbEinAusgabenEingaben = liste("lbEinAusgabenEingaben", 16);
     lbEinAusgabenAusgaben = liste("lbEinAusgabenAusgaben", 112);
+    // A list reads by its caption (its label's buddy gives a list no name).
+    lbEingaben->setBuddy(lbEinAusgabenEingaben);
+    lbAusgaben->setBuddy(lbEinAusgabenAusgaben);
+    lbEinAusgabenEingaben->setAccessibleName(QStringLiteral("Eingaben"));
+    lbEinAusgabenAusgaben->setAccessibleName(QStringLiteral("Ausgaben"));
 }
 
 void TMainForm::ordnePanelsAn() {

@@ -166,6 +166,7 @@ TMehrereWoerterForm::TMehrereWoerterForm(TZantoEngine& engine, const QString& na
 
     pbFortschritt = new QProgressBar(this);
     pbFortschritt->setObjectName(QStringLiteral("pbFortschritt"));
+    pbFortschritt->setAccessibleName(QStringLiteral("Fortschritt"));
     pbFortschritt->setRange(0, 1);
     pbFortschritt->setValue(0);
     lbStand = new QLabel(this);
@@ -173,6 +174,7 @@ TMehrereWoerterForm::TMehrereWoerterForm(TZantoEngine& engine, const QString& na
 
     tErgebnisse = new QTableView(this);
     tErgebnisse->setObjectName(QStringLiteral("tErgebnisse"));
+    tErgebnisse->setAccessibleName(QStringLiteral("Ergebnisse"));
     tErgebnisse->setModel(&ergebnisse);
     tErgebnisse->setSelectionBehavior(QAbstractItemView::SelectRows);
     tErgebnisse->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -13,6 +13,7 @@ TNamenEingebenForm::TNamenEingebenForm(QWidget* eltern)
     Label1->setObjectName(QStringLiteral("Label1"));
     eNeuerName->setObjectName(QStringLiteral("eNeuerName"));
     Label1->setTextFormat(Qt::PlainText);
+    Label1->setBuddy(eNeuerName);
 
     Label1->move(8, 8);
     Label1->adjustSize();

@@ -25,6 +25,7 @@ TVerbindungenAuswaehlenForm::TVerbindungenAuswaehlenForm(QWidget* eltern)
       lbAuswahl(new QListWidget(this)) {
     setObjectName(QStringLiteral("VerbindungenAuswaehlenForm"));
     lbAuswahl->setObjectName(QStringLiteral("lbAuswahl"));
+    lbAuswahl->setAccessibleName(QStringLiteral("Verbindungen"));
     lbAuswahl->setGeometry(8, 8, 241, 161);
     lbAuswahl->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lbAuswahl->setUniformItemSizes(true);

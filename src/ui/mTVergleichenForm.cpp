@@ -64,6 +64,7 @@ TVergleichenForm::TVergleichenForm(TChildForm* fenster, const QList<TChildForm*>
 
     lbFenster = new QListWidget(this);
     lbFenster->setObjectName(QStringLiteral("lbFenster"));
+    lbFenster->setAccessibleName(QString::fromUtf8("Geöffnete Automaten"));
     for (TChildForm* anderes : andereFenster) {
         andere.append(anderes);
         lbFenster->addItem(anderes->windowTitle());

@@ -17,6 +17,9 @@ TZustandVerbindenForm::TZustandVerbindenForm(QWidget* eltern)
     eAusgabe->setObjectName(QStringLiteral("eAusgabe"));
     for (QLabel* label : {Label1, Label2})
         label->setTextFormat(Qt::PlainText);
+    // The fields read by their labels.
+    Label1->setBuddy(eEingabe);
+    Label2->setBuddy(eAusgabe);
 
     Label1->move(8, 8);
     Label1->adjustSize();
