@@ -68,7 +68,7 @@ QString TBefehlCheck::gibBeschreibung() const {
 
 void TBefehlCheck::richteEin(QCommandLineParser& parser) {
     parser.addOption(gibFormatOption());
-    parser.addPositionalArgument(QStringLiteral("datei"), QStringLiteral("Die Automatendatei (.ea oder .jff)."));
+    parser.addPositionalArgument(QStringLiteral("datei"), QStringLiteral("Die Automatendatei (.ea oder .jff), regex:AUSDRUCK oder grammar:DATEI."));
 }
 
 int TBefehlCheck::fuehreAus(const QCommandLineParser& parser, TKonsole& konsole) {

@@ -24,8 +24,8 @@ QString TBefehlCompare::gibBeschreibung() const {
 
 void TBefehlCompare::richteEin(QCommandLineParser& parser) {
     parser.addOption(gibFormatOption());
-    parser.addPositionalArgument(QStringLiteral("a"), QStringLiteral("Die erste Automatendatei (.ea oder .jff)."));
-    parser.addPositionalArgument(QStringLiteral("b"), QStringLiteral("Die zweite Automatendatei (.ea oder .jff)."));
+    parser.addPositionalArgument(QStringLiteral("a"), QStringLiteral("Die erste Automatendatei (.ea oder .jff), regex:AUSDRUCK oder grammar:DATEI."));
+    parser.addPositionalArgument(QStringLiteral("b"), QStringLiteral("Die zweite Automatendatei (.ea oder .jff), regex:AUSDRUCK oder grammar:DATEI."));
 }
 
 int TBefehlCompare::fuehreAus(const QCommandLineParser& parser, TKonsole& konsole) {

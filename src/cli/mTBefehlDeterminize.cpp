@@ -67,7 +67,7 @@ void TBefehlDeterminize::richteEin(QCommandLineParser& parser) {
                                                        "100000)."),
                                         QStringLiteral("anzahl")));
     fuegeExportOptionenHinzu(parser);
-    parser.addPositionalArgument(QStringLiteral("datei"), QStringLiteral("Die Datei des NEA (.ea oder .jff)."));
+    parser.addPositionalArgument(QStringLiteral("datei"), QStringLiteral("Die Datei des NEA (.ea oder .jff), regex:AUSDRUCK oder grammar:DATEI."));
     parser.addPositionalArgument(QStringLiteral("ziel"),
                                  QStringLiteral("Die Zieldatei des EDEA; ihre Endung bestimmt das Format: ") +
                                      gibZielEndungen() + QStringLiteral(". Mit --tabelle darf sie fehlen."),

@@ -181,7 +181,7 @@ QString TBefehlExport::gibBeschreibung() const {
 
 void TBefehlExport::richteEin(QCommandLineParser& parser) {
     fuegeExportOptionenHinzu(parser);
-    parser.addPositionalArgument(QStringLiteral("datei"), QStringLiteral("Die Automatendatei (.ea oder .jff)."));
+    parser.addPositionalArgument(QStringLiteral("datei"), QStringLiteral("Die Automatendatei (.ea oder .jff), regex:AUSDRUCK oder grammar:DATEI."));
     parser.addPositionalArgument(QStringLiteral("ziel"),
                                  QStringLiteral("Die Zieldatei; ihre Endung bestimmt das Format: ") +
                                      QString::fromStdString(gibEndungsliste()) + QLatin1Char('.'));

@@ -170,7 +170,7 @@ QString TBefehlGrade::gibBeschreibung() const {
 
 void TBefehlGrade::richteEin(QCommandLineParser& parser) {
     parser.addOption(gibFormatOption());
-    parser.addPositionalArgument(QStringLiteral("referenz"), QStringLiteral("Die richtige Lösung (.ea oder .jff)."));
+    parser.addPositionalArgument(QStringLiteral("referenz"), QStringLiteral("Die richtige Lösung (.ea oder .jff), regex:AUSDRUCK oder grammar:DATEI."));
     parser.addPositionalArgument(QStringLiteral("abgaben"),
                                  QStringLiteral("Automatendateien oder Ordner; Ordner werden mit allen Unterordnern "
                                                 "nach .ea- und .jff-Dateien durchsucht."),

@@ -20,7 +20,7 @@ QString TBefehlMinimize::gibBeschreibung() const {
 }
 
 void TBefehlMinimize::richteEin(QCommandLineParser& parser) {
-    parser.addPositionalArgument(QStringLiteral("eingabe"), QStringLiteral("Die Automatendatei (.ea oder .jff)."));
+    parser.addPositionalArgument(QStringLiteral("eingabe"), QStringLiteral("Die Automatendatei (.ea oder .jff), regex:AUSDRUCK oder grammar:DATEI."));
     parser.addPositionalArgument(QStringLiteral("ausgabe"),
                                  QStringLiteral("Die Datei, in die der minimale Automat geschrieben wird (.ea oder .jff)."));
 }

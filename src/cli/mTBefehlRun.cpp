@@ -32,7 +32,7 @@ void TBefehlRun::richteEin(QCommandLineParser& parser) {
                                         QStringLiteral("Symbole enden an einem Leerzeichen, wie im Feld "
                                                        "„Eingabewort“ (Vorgabe sonst).")));
     parser.addOption(gibFormatOption());
-    parser.addPositionalArgument(QStringLiteral("datei"), QStringLiteral("Die Automatendatei (.ea oder .jff)."));
+    parser.addPositionalArgument(QStringLiteral("datei"), QStringLiteral("Die Automatendatei (.ea oder .jff), regex:AUSDRUCK oder grammar:DATEI."));
     parser.addPositionalArgument(QStringLiteral("wort"),
                                  QStringLiteral("Ein Wort; zeichenweise oder durch Leerzeichen getrennt "
                                                 "(siehe --zeichenweise, --leerzeichen)."),

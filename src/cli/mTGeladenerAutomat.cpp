@@ -1,6 +1,7 @@
 #include "cli/mTGeladenerAutomat.h"
 
 #include "cli/mEKommandozeilenFehler.h"
+#include "cli/mSprachArgumente.h"
 #include "diagram/mAutomatenTabellen.h"
 #include "diagram/mTZantoEngine.h"
 #include "platform/mEZantoFehler.h"
@@ -19,6 +20,11 @@ TGeladenerAutomat::TGeladenerAutomat(const std::string& datei, TMeldungen* meldu
     : datei(datei), merker(meldungen, datei), dateiAutomat(&merker) {}
 
 std::string TGeladenerAutomat::versucheZuLaden() {
+    if (istSprachArgument(datei)) {
+        std::string grund = versucheSprachAutomat(datei, true, tabelle);
+        engineFehlt = grund.empty();
+        return grund;
+    }
     // Asked before the window's reading, whose warning would not say which file is missing.
     if (!dateiExistiert(datei))
         return "Die Datei „" + datei + "“ existiert nicht.";
@@ -41,6 +47,14 @@ std::string TGeladenerAutomat::versucheZuLaden() {
     }
     tabelle = ::gibTabelle(dateiAutomat.gibEngine());
     return {};
+}
+
+TDateiAutomat& TGeladenerAutomat::gibDateiAutomat() {
+    if (engineFehlt) {
+        dateiAutomat.gibEngine().uebernimmTabelle(tabelle);
+        engineFehlt = false;
+    }
+    return dateiAutomat;
 }
 
 void TGeladenerAutomat::lade() {

@@ -13,11 +13,13 @@ class TMeldungen;
 // show goes to standard error.
 class TGeladenerAutomat {
 public:
-    // `datei` is the path as typed (UTF-8). `meldungen` must outlive the object.
+    // `datei` is the path as typed (UTF-8), or "regex:EXPR" or "grammar:FILE" for the NEA of
+    // the construction (see mSprachArgumente). `meldungen` must outlive the object.
     TGeladenerAutomat(const std::string& datei, TMeldungen* meldungen);
 
     // Reads the file. Throws EKommandozeilenFehler naming the file when it is missing, cannot
-    // be read or is not an automaton file; EZantoFehler passes on as EKommandozeilenFehler too.
+    // be read or is not an automaton file (an expression or grammar: naming its column or line
+    // and what is wrong); EZantoFehler passes on as EKommandozeilenFehler too.
     void lade();
     // The German reason why the file cannot be used; empty when it was read. Like `lade`, but
     // for the caller who goes on with other files.
@@ -29,7 +31,8 @@ public:
 
     const TAutomatenTabelle& gibTabelle() const { return tabelle; }
     const std::string& gibDatei() const { return datei; }
-    TDateiAutomat& gibDateiAutomat() { return dateiAutomat; }
+    // The automaton in an engine, for the writers (an expression's or grammar's is laid out then).
+    TDateiAutomat& gibDateiAutomat();
 
 private:
     // Hands every message on and keeps the last warning: the reason a JFLAP file is refused.
@@ -61,4 +64,6 @@ private:
     TWarnungMerker merker;
     TDateiAutomat dateiAutomat;
     TAutomatenTabelle tabelle;
+    // Made from an expression or a grammar, and not yet handed to the engine.
+    bool engineFehlt = false;
 };

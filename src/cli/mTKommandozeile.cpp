@@ -51,7 +51,9 @@ QString TKommandozeile::gibBefehlsliste() const {
     for (const auto& befehl : befehle)
         liste += QStringLiteral("  ") + befehl->gibName().leftJustified(breite + 2) + befehl->gibBeschreibung() +
                  QLatin1Char('\n');
-    liste += QStringLiteral("\nHilfe zu einem Befehl: zanto-cli BEFEHL --help\n");
+    liste += QStringLiteral("\nWo ein Automat gelesen wird, steht regex:AUSDRUCK für den ε-NEA des regulären Ausdrucks "
+                            "und grammar:DATEI für den NEA der rechtslinearen Grammatik in DATEI.\n"
+                            "Hilfe zu einem Befehl: zanto-cli BEFEHL --help\n");
     return liste;
 }
 
@@ -60,7 +62,8 @@ int TKommandozeile::fuehreAus(const QStringList& argumente, TKonsole& konsole) {
         QCommandLineParser parser;
         parser.setApplicationDescription(
             QStringLiteral("Zanto auf der Kommandozeile: endliche Automaten aus .ea- und JFLAP-Dateien laufen lassen, "
-                           "prüfen, minimieren, vergleichen und bewerten."));
+                           "prüfen, minimieren, vergleichen und bewerten; reguläre Ausdrücke und Grammatiken in Automaten "
+                           "umwandeln und zurück."));
         const QCommandLineOption hilfe = parser.addHelpOption();
         const QCommandLineOption version = parser.addVersionOption();
         parser.addPositionalArgument(QStringLiteral("befehl"), QStringLiteral("Der auszuführende Befehl."),

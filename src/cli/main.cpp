@@ -3,9 +3,13 @@
 #include "cli/mTBefehlCompare.h"
 #include "cli/mTBefehlDeterminize.h"
 #include "cli/mTBefehlExport.h"
+#include "cli/mTBefehlFromGrammar.h"
+#include "cli/mTBefehlFromRegex.h"
 #include "cli/mTBefehlGrade.h"
 #include "cli/mTBefehlMinimize.h"
 #include "cli/mTBefehlRun.h"
+#include "cli/mTBefehlToGrammar.h"
+#include "cli/mTBefehlToRegex.h"
 #include "cli/mTKommandozeile.h"
 #include "cli/mTKonsole.h"
 
@@ -49,6 +53,10 @@ int main(int argc, char* argv[]) {
     kommandozeile.registriere(std::make_unique<TBefehlMinimize>());
     kommandozeile.registriere(std::make_unique<TBefehlGrade>());
     kommandozeile.registriere(std::make_unique<TBefehlDeterminize>());
+    kommandozeile.registriere(std::make_unique<TBefehlToRegex>());
+    kommandozeile.registriere(std::make_unique<TBefehlToGrammar>());
+    kommandozeile.registriere(std::make_unique<TBefehlFromRegex>());
+    kommandozeile.registriere(std::make_unique<TBefehlFromGrammar>());
 
     TKonsole konsole(stdout, stderr);
     return kommandozeile.fuehreAus(QCoreApplication::arguments(), konsole);

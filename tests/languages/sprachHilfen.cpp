@@ -206,3 +206,54 @@ TAutomatenTabelle zufallsErkenner(std::mt19937& zufall, bool nea, std::size_t ho
     t.start = zahl(n);
     return t;
 }
+
+TZufallsAusdruck TAusdruckWuerfel::wirf(int tiefe) {
+    const std::size_t art = tiefe <= 0 ? zahl(3) : zahl(8);
+    switch (art) {
+    case 0:
+    case 1: {
+        const char s = char('a' + zahl(symbole));
+        static const char* formen[] = {"%c", "%c", "%c", "{%c}", "\\%c"};
+        char puffer[8];
+        std::snprintf(puffer, sizeof puffer, formen[zahl(5)], s);
+        return {puffer, std::string(1, s), 3};
+    }
+    case 2:
+        if (zahl(6) == 0)
+            return {"∅", "(?!)", 3};
+        return {zahl(2) ? "ε" : "()", "()", 3};
+    case 3:
+    case 4: {
+        const std::size_t n = 2 + zahl(2);
+        TZufallsAusdruck e{"", "", 1};
+        for (std::size_t i = 0; i < n; ++i) {
+            const TZufallsAusdruck t = wirf(tiefe - 1);
+            e.zanto += leer() + teil(t, 1);
+            e.python += "(?:" + t.python + ")";
+        }
+        return e;
+    }
+    case 5:
+    case 6: {
+        const std::size_t n = 2 + zahl(2);
+        TZufallsAusdruck e{"", "", 0};
+        for (std::size_t i = 0; i < n; ++i) {
+            const TZufallsAusdruck t = wirf(tiefe - 1);
+            e.zanto += (i ? leer() + "|" + leer() : "") + teil(t, 0);
+            e.python += (i ? "|" : "") + std::string("(?:") + t.python + ")";
+        }
+        return e;
+    }
+    default: {
+        const TZufallsAusdruck t = wirf(tiefe - 1);
+        const char op = "*+?"[zahl(3)];
+        return {teil(t, 2) + leer() + op, "(?:" + t.python + ")" + op, 2};
+    }
+    }
+}
+
+std::string TAusdruckWuerfel::teil(const TZufallsAusdruck& t, int mindestens) {
+    if (t.bindung < mindestens || zahl(8) == 0)
+        return "(" + leer() + t.zanto + leer() + ")";
+    return t.zanto;
+}

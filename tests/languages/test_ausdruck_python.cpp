@@ -5,6 +5,7 @@
 #include "languages/mAusdruckLeser.h"
 #include "languages/mAusdruckSchrift.h"
 #include "languages/mAusdruckVereinfachung.h"
+#include "languages/mSprachAutomaten.h"
 #include "languages/mThompsonKonstruktion.h"
 #include "languages/mZustandsElimination.h"
 #include "sprachHilfen.h"
@@ -14,79 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-// A random expression over {a, b, c}, twice: in Zanto's syntax with as few parentheses as the
-// precedence allows (sometimes more, blanks at random, every spelling of symbols and ε), and in
-// Python's with a group around every part.
-struct TZufallsAusdruck {
-    std::string zanto;
-    std::string python;
-    int bindung; // 0 alternation, 1 concatenation, 2 postfix, 3 leaf
-};
-
-class TAusdruckWuerfel {
-public:
-    explicit TAusdruckWuerfel(unsigned saat) : zufall(saat) {}
-
-    // Over fewer symbols the same parts meet more often, and more simplifications apply.
-    void setzeSymbolZahl(std::size_t zahl) { symbole = zahl; }
-
-    TZufallsAusdruck wirf(int tiefe) {
-        const std::size_t art = tiefe <= 0 ? zahl(3) : zahl(8);
-        switch (art) {
-        case 0:
-        case 1: {
-            const char s = char('a' + zahl(symbole));
-            static const char* formen[] = {"%c", "%c", "%c", "{%c}", "\\%c"};
-            char puffer[8];
-            std::snprintf(puffer, sizeof puffer, formen[zahl(5)], s);
-            return {puffer, std::string(1, s), 3};
-        }
-        case 2:
-            if (zahl(6) == 0)
-                return {"∅", "(?!)", 3};
-            return {zahl(2) ? "ε" : "()", "()", 3};
-        case 3:
-        case 4: {
-            const std::size_t n = 2 + zahl(2);
-            TZufallsAusdruck e{"", "", 1};
-            for (std::size_t i = 0; i < n; ++i) {
-                const TZufallsAusdruck t = wirf(tiefe - 1);
-                e.zanto += leer() + teil(t, 1);
-                e.python += "(?:" + t.python + ")";
-            }
-            return e;
-        }
-        case 5:
-        case 6: {
-            const std::size_t n = 2 + zahl(2);
-            TZufallsAusdruck e{"", "", 0};
-            for (std::size_t i = 0; i < n; ++i) {
-                const TZufallsAusdruck t = wirf(tiefe - 1);
-                e.zanto += (i ? leer() + "|" + leer() : "") + teil(t, 0);
-                e.python += (i ? "|" : "") + std::string("(?:") + t.python + ")";
-            }
-            return e;
-        }
-        default: {
-            const TZufallsAusdruck t = wirf(tiefe - 1);
-            const char op = "*+?"[zahl(3)];
-            return {teil(t, 2) + leer() + op, "(?:" + t.python + ")" + op, 2};
-        }
-        }
-    }
-
-private:
-    std::mt19937 zufall;
-    std::size_t symbole = 3;
-    std::size_t zahl(std::size_t bis) { return std::uniform_int_distribution<std::size_t>(0, bis - 1)(zufall); }
-    std::string leer() { return zahl(4) == 0 ? " " : ""; }
-    std::string teil(const TZufallsAusdruck& t, int mindestens) {
-        if (t.bindung < mindestens || zahl(8) == 0)
-            return "(" + leer() + t.zanto + leer() + ")";
-        return t.zanto;
-    }
-};
 
 TEST(AusdruckPython, KonstruktionAkzeptiertWasPythonTrifft) {
     const std::vector<std::string> woerter = alleWoerter("abc", 7);
@@ -104,6 +32,12 @@ TEST(AusdruckPython, KonstruktionAkzeptiertWasPythonTrifft) {
     for (std::size_t i = 0; i < ausdruecke.size(); ++i) {
         const TAusdruck a = leseAusdruck(ausdruecke[i].zanto);
         EXPECT_EQ(treffer(baueThompsonAutomat(a), woerter), erwartet[i]) << ausdruecke[i].zanto;
+        // The minimal EDEA that the program hands out refuses every other symbol as the NEA does
+        // (every other expression: the deterministic runs are the slow part here).
+        if (i % 2 == 0) {
+            EXPECT_EQ(treffer(gibAusdrucksAutomat(ausdruecke[i].zanto, false), woerter), erwartet[i])
+                << ausdruecke[i].zanto;
+        }
         // The simplified expression, written and read again, has the same language.
         const std::string einfach = schreibeAusdruck(vereinfache(a));
         EXPECT_EQ(treffer(baueThompsonAutomat(leseAusdruck(einfach)), woerter), erwartet[i])
