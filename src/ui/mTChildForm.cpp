@@ -47,9 +47,11 @@ namespace {
 
 constexpr const char* unbenannt = "Unbenannt";
 
-// A new window's name, and that of a minimal automaton's window, which has no file yet.
+// A new window's name, and that of a minimal automaton's window or one made from an expression
+// or a grammar, which has no file yet.
 bool istUnbenannt(const std::string& name) {
-    return name.rfind(unbenannt, 0) == 0 || name.ends_with(" (minimal)");
+    return name.rfind(unbenannt, 0) == 0 || name.ends_with(" (minimal)") || name.ends_with(" (aus Ausdruck)") ||
+           name.ends_with(" (aus Grammatik)");
 }
 
 QFileDialog* speicherDialog(QWidget* eltern, const char* name, const char* filter, const char* endung) {

@@ -8,6 +8,7 @@
 #include "ui/mTAboutForm.h"
 #include "ui/mTAnsichtBefehle.h"
 #include "ui/mTAutomatenBefehle.h"
+#include "ui/mTSprachBefehle.h"
 #include "ui/mTBildWidget.h"
 #include "ui/mTChildForm.h"
 #include "ui/mTMeldungenQt.h"
@@ -178,6 +179,7 @@ TMainForm::TMainForm(const std::string& programmverzeichnis, const std::vector<s
     erzeugePanelBearbeiten();
     erzeugePanelBenutzen();
     automatenBefehle = new TAutomatenBefehle(this);
+    sprachBefehle = new TSprachBefehle(this);
     ansichtBefehle = new TAnsichtBefehle(this);
 
     // FormCreate

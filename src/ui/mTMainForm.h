@@ -30,6 +30,7 @@ class TAnsichtBefehle;
 class TAutomatenBefehle;
 class TChildForm;
 class TMeldungen;
+class TSprachBefehle;
 
 // The address that "Zanto &Homepage besuchen" opens.
 inline constexpr const char* zantoHomepage = "https://zanto.example.org";
@@ -197,6 +198,8 @@ public:
     // Check, minimise and compare in the menu "Automaten...", and the running panel's acceptance.
     TAutomatenBefehle* automatenBefehle = nullptr;
     TAnsichtBefehle* ansichtBefehle = nullptr;
+    // Automata from expressions and grammars, and back, in the menu "Automaten...".
+    TSprachBefehle* sprachBefehle = nullptr;
 
     // Shared by every automaton window; read at start, written when the window closes.
     TOptionenSpeicher optionen;
@@ -209,6 +212,7 @@ protected:
 private:
     friend class TAnsichtBefehle;
     friend class TAutomatenBefehle;
+    friend class TSprachBefehle;
     void erzeugeMenue();
     void erzeugeWerkzeugleiste();
     void erzeugePanelBearbeiten();

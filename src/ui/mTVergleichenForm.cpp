@@ -6,6 +6,8 @@
 #include "diagram/mAutomatenTabellen.h"
 #include "diagram/mTZantoEngine.h"
 #include "files/mTDateiAutomat.h"
+#include "languages/mESprachFehler.h"
+#include "languages/mSprachAutomaten.h"
 #include "platform/mTMeldungen.h"
 #include "platform/mTextHilfen.h"
 #include "ui/mTBildWidget.h"
@@ -16,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -84,6 +87,18 @@ TVergleichenForm::TVergleichenForm(TChildForm* fenster, const QList<TChildForm*>
     connect(bDatei, &QPushButton::clicked, this,
             [this] { fuehreSicherAus(this->meldungen, [this] { vergleicheMitDatei(); }); });
 
+    auto* lbAusdruck = new QLabel(QStringLiteral("Aus&druck:"), this);
+    eAusdruck = new QLineEdit(this);
+    eAusdruck->setObjectName(QStringLiteral("eAusdruck"));
+    eAusdruck->setAccessibleName(QStringLiteral("Regulärer Ausdruck"));
+    eAusdruck->setToolTip(QStringLiteral("Ein regulärer Ausdruck, z. B. (a|b)*abb"));
+    lbAusdruck->setBuddy(eAusdruck);
+    bAusdruck = new QPushButton(QStringLiteral("Mit Ausdruck vergleichen"), this);
+    bAusdruck->setObjectName(QStringLiteral("bAusdruck"));
+    connect(bAusdruck, &QPushButton::clicked, this,
+            [this] { fuehreSicherAus(this->meldungen, [this] { vergleicheMitAusdruck(); }); });
+    connect(eAusdruck, &QLineEdit::returnPressed, bAusdruck, &QPushButton::click);
+
     lbErgebnis = new QLabel(this);
     lbErgebnis->setObjectName(QStringLiteral("lbErgebnis"));
     lbErgebnis->setWordWrap(true);
@@ -122,6 +137,10 @@ TVergleichenForm::TVergleichenForm(TChildForm* fenster, const QList<TChildForm*>
     knoepfe->addWidget(bVergleichen);
     knoepfe->addWidget(bDatei);
     knoepfe->addStretch(1);
+    auto* ausdruck = new QHBoxLayout;
+    ausdruck->addWidget(lbAusdruck);
+    ausdruck->addWidget(eAusdruck, 1);
+    ausdruck->addWidget(bAusdruck);
     auto* abspielen = new QHBoxLayout;
     abspielen->addWidget(bAbspielen);
     abspielen->addWidget(lbSchritt, 1);
@@ -133,6 +152,7 @@ TVergleichenForm::TVergleichenForm(TChildForm* fenster, const QList<TChildForm*>
     aufbau->addWidget(lbAnleitung);
     aufbau->addWidget(lbFenster, 1);
     aufbau->addLayout(knoepfe);
+    aufbau->addLayout(ausdruck);
     aufbau->addWidget(lbErgebnis);
     aufbau->addWidget(twLaeufe, 1);
     aufbau->addLayout(abspielen);
@@ -178,6 +198,26 @@ void TVergleichenForm::vergleicheMitDatei() {
     fensterB = nullptr;
     dateiB = datei;
     bInFenster->setEnabled(true);
+}
+
+void TVergleichenForm::vergleicheMitAusdruck() {
+    const QString text = eAusdruck->text();
+    TAutomatenTabelle tabelle;
+    try {
+        tabelle = gibAusdrucksAutomat(text.toStdString(), false);
+    } catch (const ESprachFehler& e) {
+        twLaeufe->hide();
+        bAbspielen->setEnabled(false);
+        lbErgebnis->setText(QStringLiteral("Der Ausdruck ist nicht lesbar: ") + QString::fromUtf8(e.what()));
+        lbErgebnis->setToolTip(QString());
+        return;
+    } catch (const ETeilmengenGrenze& e) {
+        meldungen->warnung(e.what());
+        return;
+    }
+    vergleicheMit(tabelle, QStringLiteral("Ausdruck ") + text.simplified(), true);
+    fensterB = nullptr;
+    dateiB.clear();
 }
 
 void TVergleichenForm::oeffneInFenster() {
@@ -235,7 +275,7 @@ void TVergleichenForm::zeigeLaeufe(std::size_t laenge) {
     twLaeufe->show();
 }
 
-void TVergleichenForm::vergleicheMit(const TAutomatenTabelle& b, const QString& andererName) {
+void TVergleichenForm::vergleicheMit(const TAutomatenTabelle& b, const QString& andererName, bool nenneSeite) {
     if (fenster == nullptr)
         return;
     const TAutomatenTabelle a = gibTabelle(fenster->gibEngine());
@@ -282,6 +322,14 @@ void TVergleichenForm::vergleicheMit(const TAutomatenTabelle& b, const QString& 
                         wortText(ergebnis.gegenbeispiel));
     lbErgebnis->setToolTip(QString());
     gegenbeispiel = ergebnis.gegenbeispiel;
+    if (nenneSeite) {
+        // Exactly one of the two recognisers accepts it.
+        const bool vomAnderen = TLaufAutomat(b).lauf(gegenbeispiel).akzeptiert;
+        lbErgebnis->setText(lbErgebnis->text() + QStringLiteral("; ") +
+                            (vomAnderen ? QStringLiteral("der Ausdruck akzeptiert es, „%1“ nicht.")
+                                        : QStringLiteral("„%1“ akzeptiert es, der Ausdruck nicht."))
+                                .arg(nameA));
+    }
     zeigeLaeufe(gegenbeispiel.size());
     bAbspielen->setEnabled(true);
 }

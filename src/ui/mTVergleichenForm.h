@@ -12,6 +12,7 @@
 
 class QFileDialog;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
@@ -19,12 +20,14 @@ class TChildForm;
 class TMainForm;
 class TMeldungen;
 
-// Compares the automaton of one window with that of another open window or of a file:
+// Compares the automaton of one window with that of another open window, of a file or of a
+// regular expression:
 // "gleichwertig", or the shortest word on which they differ with both automata's outputs,
 // final states and acceptance for it. It stays open beside the windows. "Gegenbeispiel
 // abspielen" runs the counterexample in both automata side by side, one symbol per click: the
 // table shows where each stands and what it gave so far, and every automaton open in a window
-// runs there too. A compared file opens in a window of its own on request.
+// runs there too. A compared file opens in a window of its own on request. Against an expression,
+// the answer says which side accepts the counterexample.
 class TVergleichenForm : public QDialog {
     Q_OBJECT
 public:
@@ -35,6 +38,8 @@ public:
     QListWidget* lbFenster;
     QPushButton* bVergleichen;
     QPushButton* bDatei;
+    QLineEdit* eAusdruck;
+    QPushButton* bAusdruck;
     QLabel* lbErgebnis;
     QTableWidget* twLaeufe;
     QLabel* lbSchritt;
@@ -53,8 +58,11 @@ public:
 private:
     void vergleicheMitFenster();
     void vergleicheMitDatei();
-    // Compares the window's automaton with `andererAutomat`, named `andererName`, and shows the answer.
-    void vergleicheMit(const TAutomatenTabelle& andererAutomat, const QString& andererName);
+    // The expression of eAusdruck, as its minimal EDEA; a malformed one is named with its column.
+    void vergleicheMitAusdruck();
+    // Compares the window's automaton with `andererAutomat`, named `andererName`, and shows the
+    // answer; with `nenneSeite`, which of the two accepts the counterexample.
+    void vergleicheMit(const TAutomatenTabelle& andererAutomat, const QString& andererName, bool nenneSeite = false);
     // Fills the table with both runs of the first `laenge` symbols of the counterexample.
     void zeigeLaeufe(std::size_t laenge);
 
