@@ -6,15 +6,34 @@
 //                       the length of the expression written;
 //   zufall30            the same automaton eliminated in 10 random orders (fixed seed); the
 //                       counter Kuerzeste is the length of the shortest of those expressions.
+//   ausAusdruck1000     from-regex of an expression of 1,000 symbols (250 blocks such as
+//                       (ab|c)*a over {a, b, c}, seeded): read, the construction's ε-NEA, the
+//                       minimal EDEA; the counter Zustaende is its number of states;
+//   neaAusDatei1000     the same expression's ε-NEA read from an .ea file, made deterministic
+//                       and minimal, as determinize and minimize do it.
 // At the end the lengths and their ratio are printed (target: the heuristic's at most 20 times
-// the shortest of the random orders').
+// the shortest of the random orders'), and the ratio of the two times (target: from-regex at
+// most twice determinize + minimize of the file).
+#include "algorithms/mMinimierung.h"
+#include "algorithms/mTeilmengenKonstruktion.h"
+#include "diagram/mAutomatenTabellen.h"
+#include "diagram/mTZantoEngine.h"
+#include "files/mTDateiAutomat.h"
+#include "languages/mAusdruckLeser.h"
 #include "languages/mAusdruckSchrift.h"
 #include "languages/mESprachFehler.h"
+#include "languages/mSprachAutomaten.h"
+#include "languages/mThompsonKonstruktion.h"
 #include "languages/mZustandsElimination.h"
+#include "platform/mTMeldungen.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -76,12 +95,83 @@ void BM_zufall30(benchmark::State& state) {
     laengen["Zufall"] = double(kuerzeste);
 }
 
+// 1,000 symbols in 250 blocks of four: (xy|z)*w, the symbols drawn from {a, b, c}.
+std::string tausendSymbole() {
+    std::mt19937 zufall(1000);
+    auto s = [&] { return char('a' + zufall() % 3); };
+    std::string text;
+    for (int i = 0; i < 250; ++i) {
+        text += '(';
+        text += s();
+        text += s();
+        text += '|';
+        text += s();
+        text += ")*";
+        text += s();
+    }
+    return text;
+}
+
+class TStumm : public TMeldungen {
+public:
+    void warnung(const std::string&) override {}
+    void hinweis(const std::string&) override {}
+    Antwort frageJaNein(const std::string&) override { return Antwort::Nein; }
+    Antwort frageJaNeinAbbrechen(const std::string&) override { return Antwort::Abbrechen; }
+    void fehler(const std::string&) override {}
+};
+
+std::map<std::string, double> zeiten;
+
+void BM_ausAusdruck1000(benchmark::State& state) {
+    const std::string ausdruck = tausendSymbole();
+    std::size_t zustaende = 0;
+    double sekunden = 0;
+    for (auto _ : state) {
+        const auto anfang = std::chrono::steady_clock::now();
+        zustaende = gibAusdrucksAutomat(ausdruck, false).gibAnzahl();
+        sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+    }
+    state.counters["Zustaende"] = double(zustaende);
+    zeiten["Ausdruck"] = sekunden / double(state.iterations());
+}
+
+void BM_neaAusDatei1000(benchmark::State& state) {
+    QTemporaryDir ordner;
+    const std::string datei = ordner.filePath(QStringLiteral("nea.ea")).toStdString();
+    TStumm meldungen;
+    {
+        TDateiAutomat automat(&meldungen);
+        automat.gibEngine().uebernimmTabelle(baueThompsonAutomat(leseAusdruck(tausendSymbole())));
+        if (!automat.gibEngine().speichere(datei, false)) {
+            state.SkipWithError("nea.ea nicht geschrieben");
+            return;
+        }
+    }
+    std::size_t zustaende = 0;
+    double sekunden = 0;
+    for (auto _ : state) {
+        const auto anfang = std::chrono::steady_clock::now();
+        TDateiAutomat automat(&meldungen);
+        automat.lade(datei);
+        zustaende = minimiere(konstruiereTeilmengen(gibTabelle(automat.gibEngine())).dea).gibAnzahl();
+        sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+    }
+    state.counters["Zustaende"] = double(zustaende);
+    zeiten["Datei"] = sekunden / double(state.iterations());
+}
+
 BENCHMARK(BM_bestimmeAusdruck30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_zufall30)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ausAusdruck1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_neaAusDatei1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // Reading an .ea file needs the engine's picture and fonts.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication anwendung(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -90,6 +180,12 @@ int main(int argc, char** argv) {
         std::printf("Ausdruck von 30 Zuständen: Heuristik %.0f Zeichen, kürzeste von 10 zufälligen Reihenfolgen %.0f "
                     "Zeichen, Verhältnis %.2f (Ziel <= 20) %s\n",
                     laengen["Heuristik"], laengen["Zufall"], v, v <= 20 ? "ok" : "VERFEHLT");
+    }
+    if (zeiten.count("Ausdruck") && zeiten.count("Datei")) {
+        const double v = zeiten["Ausdruck"] / zeiten["Datei"];
+        std::printf("Ausdruck von 1000 Symbolen: from-regex %.2f ms, determinize + minimize des NEA aus der Datei "
+                    "%.2f ms, Verhältnis %.2f (Ziel <= 2) %s\n",
+                    zeiten["Ausdruck"] * 1000, zeiten["Datei"] * 1000, v, v <= 2 ? "ok" : "VERFEHLT");
     }
     return 0;
 }
