@@ -13,7 +13,8 @@
 //                       and minimal, as determinize and minimize do it.
 // At the end the lengths and their ratio are printed (target: the heuristic's at most 20 times
 // the shortest of the random orders'), and the ratio of the two times (target: from-regex at
-// most twice determinize + minimize of the file).
+// most twice determinize + minimize of the file), both in CPU time, which the machine's other
+// work disturbs less than the time on the clock.
 #include "algorithms/mMinimierung.h"
 #include "algorithms/mTeilmengenKonstruktion.h"
 #include "diagram/mAutomatenTabellen.h"
@@ -33,7 +34,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -128,9 +129,9 @@ void BM_ausAusdruck1000(benchmark::State& state) {
     std::size_t zustaende = 0;
     double sekunden = 0;
     for (auto _ : state) {
-        const auto anfang = std::chrono::steady_clock::now();
+        const std::clock_t anfang = std::clock();
         zustaende = gibAusdrucksAutomat(ausdruck, false).gibAnzahl();
-        sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+        sekunden += double(std::clock() - anfang) / CLOCKS_PER_SEC;
     }
     state.counters["Zustaende"] = double(zustaende);
     zeiten["Ausdruck"] = sekunden / double(state.iterations());
@@ -151,11 +152,11 @@ void BM_neaAusDatei1000(benchmark::State& state) {
     std::size_t zustaende = 0;
     double sekunden = 0;
     for (auto _ : state) {
-        const auto anfang = std::chrono::steady_clock::now();
+        const std::clock_t anfang = std::clock();
         TDateiAutomat automat(&meldungen);
         automat.lade(datei);
         zustaende = minimiere(konstruiereTeilmengen(gibTabelle(automat.gibEngine())).dea).gibAnzahl();
-        sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+        sekunden += double(std::clock() - anfang) / CLOCKS_PER_SEC;
     }
     state.counters["Zustaende"] = double(zustaende);
     zeiten["Datei"] = sekunden / double(state.iterations());
@@ -184,7 +185,7 @@ int main(int argc, char** argv) {
     if (zeiten.count("Ausdruck") && zeiten.count("Datei")) {
         const double v = zeiten["Ausdruck"] / zeiten["Datei"];
         std::printf("Ausdruck von 1000 Symbolen: from-regex %.2f ms, determinize + minimize des NEA aus der Datei "
-                    "%.2f ms, Verhältnis %.2f (Ziel <= 2) %s\n",
+                    "%.2f ms (CPU), Verhältnis %.2f (Ziel <= 2) %s\n",
                     zeiten["Ausdruck"] * 1000, zeiten["Datei"] * 1000, v, v <= 2 ? "ok" : "VERFEHLT");
     }
     return 0;

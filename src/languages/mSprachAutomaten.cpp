@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 TAutomatenTabelle gibMinimalenErkenner(const TAutomatenTabelle& erkenner) {
@@ -52,8 +53,12 @@ TAutomatenTabelle gibMinimalenErkenner(const TAutomatenTabelle& erkenner) {
     t.edea = true;
     t.fehlerZustand = minimal.fehlerZustand;
     t.alphabet = minimal.alphabet;
-    for (std::size_t i = 0; i < reihe.size(); ++i)
-        t.fuegeZustandHinzu("q" + std::to_string(i), minimal.akzeptiert[reihe[i]]);
+    for (std::size_t i = 0; i < reihe.size(); ++i) {
+        // In steps: GCC 12 warns wrongly about "q" + std::string.
+        std::string name = "q";
+        name += std::to_string(i);
+        t.fuegeZustandHinzu(std::move(name), minimal.akzeptiert[reihe[i]]);
+    }
     for (const std::size_t q : reihe)
         for (const TTabellenEintrag* e : ausgehend[q])
             t.fuegeEintragHinzu(neu[e->von], e->eingabe, neu[e->nach], "");
