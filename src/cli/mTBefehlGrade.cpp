@@ -9,16 +9,20 @@
 #include "cli/mTKonsole.h"
 #include "cli/mTMeldungenKonsole.h"
 #include "cli/mVergleichsAusgabe.h"
+#include "files/mAufgabenPruefung.h"
 #include "platform/mTextHilfen.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -31,6 +35,18 @@ struct TAbgabe {
     std::string grund;
     TVergleichsErgebnis vergleich;
     TGegenbeispielLaeufe laeufe;
+    // Graded against a task: the limits not kept, the points, and the checks the file records
+    // for this task (none when it names no task or another one).
+    std::vector<std::string> grenzen;
+    std::optional<int> punkte;
+    std::optional<long long> pruefungen;
+};
+
+// What grading needs of a task: the task itself, its reference, the reference's fingerprint.
+struct TAufgabenBewertung {
+    TAufgabe aufgabe;
+    TAutomatenTabelle referenz;
+    std::string pruefsumme;
 };
 
 QString bewertungsSchluessel(TBewertung b) {
@@ -82,6 +98,58 @@ TAbgabe bewerte(const TGeladenerAutomat& referenz, const std::string& datei, TMe
     return abgabe;
 }
 
+// How often the file was checked for the task with this fingerprint, as it records it.
+std::optional<long long> gibPruefungen(const std::string& datei, const std::string& pruefsumme) {
+    QFile f(pfadZuQString(datei));
+    if (std::uint64_t(f.size()) > maxAufgabenDateiGroesse || !f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray inhalt = f.readAll();
+    const std::optional<TAufgabenVerweis> verweis =
+        leseAufgabenVerweis(std::string_view(inhalt.constData(), std::size_t(inhalt.size())));
+    if (!verweis || verweis->pruefsumme != pruefsumme)
+        return std::nullopt;
+    return verweis->pruefungen;
+}
+
+TAbgabe bewerteFuerAufgabe(const TAufgabenBewertung& bewertung, const std::string& datei,
+                           TMeldungenKonsole& meldungen) {
+    TAbgabe abgabe;
+    abgabe.datei = datei;
+    if (bewertung.aufgabe.punkte)
+        abgabe.punkte = 0;
+    TGeladenerAutomat automat(datei, &meldungen);
+    abgabe.grund = automat.versucheZuLaden();
+    if (!abgabe.grund.empty())
+        return abgabe;
+    abgabe.pruefungen = gibPruefungen(datei, bewertung.pruefsumme);
+    const TLoesungsPruefung pruefung = pruefeLoesung(bewertung.aufgabe, bewertung.referenz, automat.gibTabelle());
+    abgabe.grenzen = pruefung.grenzen;
+    abgabe.edea = bewertung.referenz.edea;
+    if (!pruefung.verglichen) {
+        // No start state, a construction beyond its limit, or a kind that does not fit (a limit).
+        abgabe.grund = pruefung.hindernis.empty() ? "" : "„" + datei + "“: " + pruefung.hindernis;
+        if (abgabe.grund.empty() && !pruefung.grenzen.empty())
+            abgabe.grund = pruefung.grenzen.front();
+        abgabe.grenzen.clear();
+        return abgabe;
+    }
+    abgabe.vergleich.gleichwertig = pruefung.gleichwertig;
+    abgabe.vergleich.gegenbeispiel = pruefung.gegenbeispiel;
+    abgabe.bewertung = pruefung.gleichwertig ? TBewertung::Gleichwertig : TBewertung::Verschieden;
+    abgabe.laeufe = {pruefung.gegenbeispiel, pruefung.erwartet, pruefung.versuch};
+    if (pruefung.istRichtig() && bewertung.aufgabe.punkte)
+        abgabe.punkte = *bewertung.aufgabe.punkte;
+    return abgabe;
+}
+
+// The limits not kept, joined into one text.
+std::string grenzenText(const TAbgabe& abgabe) {
+    std::string text;
+    for (const std::string& grenze : abgabe.grenzen)
+        text += (text.empty() ? "" : "; ") + grenze;
+    return text;
+}
+
 QJsonObject abgabeAlsJson(const TAbgabe& abgabe) {
     QJsonObject objekt;
     objekt.insert(QStringLiteral("file"), QString::fromStdString(abgabe.datei));
@@ -95,6 +163,19 @@ QJsonObject abgabeAlsJson(const TAbgabe& abgabe) {
     }
     if (abgabe.bewertung == TBewertung::Unbrauchbar)
         objekt.insert(QStringLiteral("reason"), QString::fromStdString(abgabe.grund));
+    return objekt;
+}
+
+QJsonObject aufgabenAbgabeAlsJson(const TAbgabe& abgabe) {
+    QJsonObject objekt = abgabeAlsJson(abgabe);
+    QJsonArray grenzen;
+    for (const std::string& grenze : abgabe.grenzen)
+        grenzen.append(QString::fromStdString(grenze));
+    objekt.insert(QStringLiteral("limits"), grenzen);
+    objekt.insert(QStringLiteral("correct"), abgabe.bewertung == TBewertung::Gleichwertig && abgabe.grenzen.empty());
+    if (abgabe.punkte)
+        objekt.insert(QStringLiteral("points"), *abgabe.punkte);
+    objekt.insert(QStringLiteral("checks"), abgabe.pruefungen ? QJsonValue(double(*abgabe.pruefungen)) : QJsonValue());
     return objekt;
 }
 
@@ -170,7 +251,9 @@ QString TBefehlGrade::gibBeschreibung() const {
 
 void TBefehlGrade::richteEin(QCommandLineParser& parser) {
     parser.addOption(gibFormatOption());
-    parser.addPositionalArgument(QStringLiteral("referenz"), QStringLiteral("Die richtige Lösung (.ea oder .jff), regex:AUSDRUCK oder grammar:DATEI."));
+    parser.addPositionalArgument(QStringLiteral("referenz"),
+                                 QStringLiteral("Die richtige Lösung (.ea oder .jff), regex:AUSDRUCK, grammar:DATEI oder "
+                                                "eine Aufgabe (.zaufgabe), deren Referenz, Grenzen und Punkte gelten."));
     parser.addPositionalArgument(QStringLiteral("abgaben"),
                                  QStringLiteral("Automatendateien oder Ordner; Ordner werden mit allen Unterordnern "
                                                 "nach .ea- und .jff-Dateien durchsucht."),
@@ -190,11 +273,28 @@ int TBefehlGrade::fuehreAus(const QCommandLineParser& parser, TKonsole& konsole)
             throw EKommandozeilenFehler("Die Datei oder der Ordner „" + qStringZuPfad(angabe) + "“ existiert nicht.");
 
     TMeldungenKonsole meldungen(&konsole);
-    TGeladenerAutomat referenz(qStringZuPfad(argumente.first()), &meldungen);
-    referenz.lade();
-    if (!referenz.gibTabelle().start)
-        throw EKommandozeilenFehler("„" + referenz.gibDatei() + "“: " +
-                                    nachUtf8(w1252("Sie müssen zuerst den Startzustand festlegen.")));
+    // A task file (.zaufgabe) gives the reference, its limits and its points.
+    std::optional<TAufgabenBewertung> aufgabe;
+    std::unique_ptr<TGeladenerAutomat> referenz;
+    const std::string referenzDatei = qStringZuPfad(argumente.first());
+    if (argumente.first().endsWith(QLatin1String(".zaufgabe"), Qt::CaseInsensitive)) {
+        try {
+            TAufgabe gelesen = leseAufgabenDatei(referenzDatei);
+            TAutomatenTabelle tabelle = gibReferenzTabelle(gelesen);
+            const std::string pruefsumme = gibReferenzPruefsumme(gelesen);
+            aufgabe = TAufgabenBewertung{std::move(gelesen), std::move(tabelle), pruefsumme};
+        } catch (const EAufgabenFehler& e) {
+            throw EKommandozeilenFehler("„" + referenzDatei + "“: " + e.what());
+        } catch (const EReferenzFehler& e) {
+            throw EKommandozeilenFehler("„" + referenzDatei + "“: " + e.what());
+        }
+    } else {
+        referenz = std::make_unique<TGeladenerAutomat>(referenzDatei, &meldungen);
+        referenz->lade();
+        if (!referenz->gibTabelle().start)
+            throw EKommandozeilenFehler("„" + referenz->gibDatei() + "“: " +
+                                        nachUtf8(w1252("Sie müssen zuerst den Startzustand festlegen.")));
+    }
 
     const QStringList dateien = sammleAbgaben(argumente.mid(1));
     if (dateien.isEmpty())
@@ -207,36 +307,75 @@ int TBefehlGrade::fuehreAus(const QCommandLineParser& parser, TKonsole& konsole)
         const std::string datei = qStringZuPfad(dateien.at(i));
         konsole.zeigeFortschritt("Bewerte " + std::to_string(i + 1) + " von " + std::to_string(dateien.size()) +
                                  ": " + datei);
-        abgaben.push_back(bewerte(referenz, datei, meldungen));
+        abgaben.push_back(aufgabe ? bewerteFuerAufgabe(*aufgabe, datei, meldungen)
+                                  : bewerte(*referenz, datei, meldungen));
     }
     konsole.beendeFortschritt();
 
+    // Graded against a task: its limits, its points (when it gives any) and the checks recorded.
+    const bool mitPunkten = aufgabe && aufgabe->aufgabe.punkte.has_value();
+    const auto zahlText = [](const std::optional<long long>& n) { return n ? std::to_string(*n) : std::string(); };
     switch (format) {
     case TAusgabeFormat::Json: {
         QJsonArray liste;
         for (const TAbgabe& abgabe : abgaben)
-            liste.append(abgabeAlsJson(abgabe));
+            liste.append(aufgabe ? aufgabenAbgabeAlsJson(abgabe) : abgabeAlsJson(abgabe));
         konsole.schreibe(alsJson(QJsonDocument(liste)));
         break;
     }
     case TAusgabeFormat::Csv: {
         std::vector<TTextZeile> zeilen;
-        for (const TAbgabe& abgabe : abgaben)
-            zeilen.push_back(abgabeAlsCsvZeile(abgabe));
-        konsole.schreibe(alsCsv({"Datei", "Ergebnis", "Gegenbeispiel", "Ausgaben Referenz", "Endzustand Referenz",
-                                 "akzeptiert Referenz", "Ausgaben Abgabe", "Endzustand Abgabe", "akzeptiert Abgabe",
-                                 "Grund"},
-                                zeilen));
+        for (const TAbgabe& abgabe : abgaben) {
+            TTextZeile zeile = abgabeAlsCsvZeile(abgabe);
+            if (aufgabe) {
+                zeile.push_back(grenzenText(abgabe));
+                if (mitPunkten)
+                    zeile.push_back(zahlText(abgabe.punkte));
+                zeile.push_back(zahlText(abgabe.pruefungen));
+            }
+            zeilen.push_back(std::move(zeile));
+        }
+        TTextZeile kopf{"Datei", "Ergebnis", "Gegenbeispiel", "Ausgaben Referenz", "Endzustand Referenz",
+                        "akzeptiert Referenz", "Ausgaben Abgabe", "Endzustand Abgabe", "akzeptiert Abgabe", "Grund"};
+        if (aufgabe) {
+            kopf.push_back("Grenzen");
+            if (mitPunkten)
+                kopf.push_back("Punkte");
+            kopf.push_back("Prüfungen");
+        }
+        konsole.schreibe(alsCsv(kopf, zeilen));
         break;
     }
     case TAusgabeFormat::Text: {
         std::vector<TTextZeile> zeilen;
-        for (const TAbgabe& abgabe : abgaben)
-            zeilen.push_back(abgabeAlsZeile(abgabe));
-        konsole.schreibe(alsTextTabelle({"Datei", "Ergebnis", "Erläuterung"}, zeilen));
+        for (const TAbgabe& abgabe : abgaben) {
+            TTextZeile zeile = abgabeAlsZeile(abgabe);
+            if (aufgabe) {
+                const std::string grenzen = grenzenText(abgabe);
+                if (!grenzen.empty())
+                    zeile.back() += (zeile.back().empty() ? "" : "; ") + grenzen;
+                if (mitPunkten)
+                    zeile.insert(zeile.begin() + 2, zahlText(abgabe.punkte));
+                zeile.insert(zeile.end() - 1, zahlText(abgabe.pruefungen));
+            }
+            zeilen.push_back(std::move(zeile));
+        }
+        TTextZeile kopf{"Datei", "Ergebnis", "Erläuterung"};
+        if (aufgabe) {
+            if (mitPunkten)
+                kopf.insert(kopf.begin() + 2, "Punkte");
+            kopf.insert(kopf.end() - 1, "Prüfungen");
+        }
+        konsole.schreibe(alsTextTabelle(kopf, zeilen));
         break;
     }
     }
+    if (aufgabe)
+        return std::all_of(abgaben.begin(), abgaben.end(), [](const TAbgabe& a) {
+                   return a.bewertung == TBewertung::Gleichwertig && a.grenzen.empty();
+               })
+                   ? 0
+                   : 1;
     const bool alleGleich = std::all_of(abgaben.begin(), abgaben.end(),
                                         [](const TAbgabe& a) { return a.bewertung == TBewertung::Gleichwertig; });
     return alleGleich ? 0 : 1;

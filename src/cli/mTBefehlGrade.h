@@ -8,7 +8,9 @@
 // zanto-cli grade REFERENCE FILE_OR_FOLDER... [--format text|csv|json]: compares every given
 // file and every .ea file in the given folders (searched recursively, in sorted order) with the
 // reference: equivalent, a shortest counterexample, or why the file could not be used. Exit code
-// 0 when all are equivalent, 1 otherwise; 2 when the reference cannot be used.
+// 0 when all are equivalent, 1 otherwise; 2 when the reference cannot be used. A task file
+// (.zaufgabe) as the reference grades against its reference and its limits, with the points it
+// gives and the checks each file records: exit code 0 when every file is right within the limits.
 class TBefehlGrade : public TUnterbefehl {
 public:
     QString gibName() const override;

@@ -1,4 +1,5 @@
 // zanto-cli: the automata of Zanto on the command line, without a display.
+#include "cli/mTBefehlAufgabe.h"
 #include "cli/mTBefehlCheck.h"
 #include "cli/mTBefehlCompare.h"
 #include "cli/mTBefehlDeterminize.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
     kommandozeile.registriere(std::make_unique<TBefehlToGrammar>());
     kommandozeile.registriere(std::make_unique<TBefehlFromRegex>());
     kommandozeile.registriere(std::make_unique<TBefehlFromGrammar>());
+    kommandozeile.registriere(std::make_unique<TBefehlAufgabe>());
 
     TKonsole konsole(stdout, stderr);
     return kommandozeile.fuehreAus(QCoreApplication::arguments(), konsole);

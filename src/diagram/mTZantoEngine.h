@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TAutomatenTabelle;
@@ -240,6 +241,12 @@ public:
     void stelleWiederHer();
     // The bytes that `speichere` writes.
     std::string gibDateiInhalt();
+    // Reads an .ea file's bytes as `lade` reads a file of that name (which need not exist).
+    bool ladeAusInhalt(const std::string& name, std::string_view inhalt);
+    // Bytes that `speichere` appends to an .ea file after the automaton (whole sections, CR LF),
+    // e.g. the task an attempt belongs to; empty for none, the file then as always.
+    void setzeDateiAnhang(std::string anhang) { dateiAnhang = std::move(anhang); }
+    const std::string& gibDateiAnhang() const { return dateiAnhang; }
 
     // --- what the steps do to the document ---------------------------------------------------
     // Ends a command in progress: a state waiting to be placed, a connection command waiting for
@@ -277,6 +284,8 @@ public:
     bool zeichnePfeileZumFehlerZustand() const;
 
 private:
+    // Reads the bytes of an .ea file already read by `lade`.
+    bool leseDatei(const std::string& datei, const TIniDatei& ini);
     // Reads the older layout from a file already read by `lade`.
     bool leseAltesFormat(const std::string& datei, const TIniDatei& ini);
     // Warns that the file holds a text longer than the editor accepts; false.
@@ -364,6 +373,7 @@ private:
     const TBildZustand* tastenZustand = nullptr;
     TPunkt tastenAnfang;
     int tastenIndex = -1;
+    std::string dateiAnhang;
 };
 
 template <typename T> void TZantoEngine::entferneAusListe(T* objekt, Liste<T>& liste) {

@@ -520,7 +520,7 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
     // The whole new content is put together first and handed to a fresh INI file that never
     // read the old one; its save file replaces the old file only once everything is written,
     // so no key of the old file survives and a failed save leaves the old file as it was.
-    TIniDatei::schreibeInhalt(datei, inhalt);
+    TIniDatei::schreibeInhalt(datei, dateiAnhang.empty() ? inhalt : inhalt + dateiAnhang);
     schritte->setClean();
     return true;
 }
@@ -543,7 +543,14 @@ bool TZantoEngine::lade(const std::string& datei) {
         return geladen;
     }
     // The file is opened and read once; both layouts are read from these bytes.
-    const TIniDatei ini = leseIniDatei(datei);
+    return leseDatei(datei, leseIniDatei(datei));
+}
+
+bool TZantoEngine::ladeAusInhalt(const std::string& name, std::string_view inhalt) {
+    return leseDatei(name, TIniDatei::ausInhalt(name, inhalt));
+}
+
+bool TZantoEngine::leseDatei(const std::string& datei, const TIniDatei& ini) {
     if (!istAutomatendatei(ini)) {
         meldungen->warnung(
             formatiereMeldung(w1252("Die Datei %s enthält keinen Automaten."), pfadFuerMeldung(datei)));

@@ -4,8 +4,13 @@
 
 #include "diagram/mAutomatenTabellen.h"
 #include "files/mAufgabe.h"
+#include "files/mAufgabenPruefung.h"
 
+#include <QFile>
+
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -157,6 +162,154 @@ TEST(Aufgabe, GrenzenWerdenGenannt) {
     EXPECT_TRUE(pruefeGrenzen(aufgabe, dea).empty());
     aufgabe.art = TAufgabenArt::DEA;
     EXPECT_EQ(pruefeGrenzen(aufgabe, dea), (std::vector<std::string>{"verlangt ist ein DEA, die Lösung ist ein EDEA"}));
+}
+
+// An EDEA over a and b as a table: `akzeptierend` lists the accepting states, `eintraege` holds
+// (from, input, to) triples; state 0 starts.
+TAutomatenTabelle edea(std::size_t anzahl, std::vector<std::size_t> akzeptierend,
+                       std::vector<std::tuple<std::size_t, std::string, std::size_t>> eintraege) {
+    TAutomatenTabelle t;
+    t.edea = true;
+    for (std::size_t q = 0; q < anzahl; ++q)
+        t.fuegeZustandHinzu("q" + std::to_string(q),
+                            std::find(akzeptierend.begin(), akzeptierend.end(), q) != akzeptierend.end());
+    for (const auto& [von, eingabe, nach] : eintraege)
+        t.fuegeEintragHinzu(von, eingabe, nach, "");
+    t.bildeAlphabetAusEintraegen();
+    t.start = 0;
+    t.fehlerZustand = true;
+    return t;
+}
+
+// The student's answer: right, or what is wrong, with the shortest counterexample and what
+// each side does on it; a limit not kept also makes a right language wrong.
+TEST(Aufgabe, LoesungPruefenNenntGegenbeispielUndGrenzen) {
+    TAufgabe aufgabe = leseAufgabe("[Aufgabe]\nTitel=ab\nArt=Erkenner\nHöchstensZustände=2\n[Referenz]\n"
+                                   "Ausdruck=a*b\n");
+    const TAutomatenTabelle referenz = gibReferenzTabelle(aufgabe);
+    const TAutomatenTabelle richtig = edea(2, {1}, {{0, "a", 0}, {0, "b", 1}});
+    const TAutomatenTabelle ohneA = edea(2, {1}, {{0, "b", 1}});
+    const TAutomatenTabelle dreiZustaende = edea(3, {1}, {{0, "a", 2}, {2, "a", 0}, {0, "b", 1}, {2, "b", 1}});
+    TAutomatenTabelle ohneStart = richtig;
+    ohneStart.start.reset();
+
+    const struct {
+        const TAutomatenTabelle& versuch;
+        std::vector<std::string> antwort;
+    } faelle[] = {
+        {richtig, {"Richtig."}},
+        {ohneA, {"Gegenbeispiel „ab“: erwartet ist „akzeptiert“, Ihr Automat akzeptiert nicht."}},
+        {dreiZustaende, {"Höchstens 2 Zustände erlaubt, 3 verwendet."}},
+        {ohneStart, {"Sie müssen zuerst den Startzustand festlegen."}},
+    };
+    for (const auto& fall : faelle) {
+        const TLoesungsPruefung pruefung = pruefeLoesung(aufgabe, referenz, fall.versuch);
+        EXPECT_EQ(beschreibePruefung(pruefung), fall.antwort);
+        EXPECT_EQ(pruefung.istRichtig(), fall.antwort.front() == "Richtig.");
+    }
+
+    // With an alphabet only words over it count: what the attempt does on other inputs does not.
+    TAutomatenTabelle mitC = richtig;
+    mitC.fuegeEintragHinzu(0, "c", 1, "");
+    mitC.bildeAlphabetAusEintraegen();
+    EXPECT_FALSE(pruefeLoesung(aufgabe, referenz, mitC).istRichtig());
+    aufgabe.alphabet = {"a", "b"};
+    EXPECT_TRUE(pruefeLoesung(aufgabe, referenz, mitC).istRichtig());
+    aufgabe.alphabet.clear();
+
+    // Without the error state a symbol without a transition is not read: the answer says so.
+    TAutomatenTabelle ohneFehlerzustand = richtig;
+    ohneFehlerzustand.fehlerZustand = false;
+    EXPECT_EQ(beschreibePruefung(pruefeLoesung(aufgabe, referenz, ohneFehlerzustand)),
+              (std::vector<std::string>{"Gegenbeispiel „ba“: erwartet ist „akzeptiert nicht“, Ihr Automat akzeptiert "
+                                        "(Eingabe „a“ ohne Übergang: sie wird nicht gelesen)."}));
+
+    // The empty word as the counterexample, and a DEA with its outputs step by step.
+    const TAutomatenTabelle nimmtLeeres = edea(2, {0, 1}, {{0, "a", 0}, {0, "b", 1}});
+    EXPECT_EQ(beschreibePruefung(pruefeLoesung(aufgabe, referenz, nimmtLeeres)),
+              (std::vector<std::string>{"Gegenbeispiel das leere Wort: erwartet ist „akzeptiert nicht“, Ihr Automat "
+                                        "akzeptiert."}));
+    TAutomatenTabelle mealy;
+    mealy.fuegeZustandHinzu("g", false);
+    mealy.fuegeZustandHinzu("u", false);
+    mealy.fuegeEintragHinzu(0, "1", 1, "0");
+    mealy.fuegeEintragHinzu(1, "1", 0, "1");
+    mealy.bildeAlphabetAusEintraegen();
+    mealy.start = 0;
+    TAutomatenTabelle immerNull = mealy;
+    immerNull.eintraege.back().ausgabe = "0";
+    TAufgabe deaAufgabe;
+    deaAufgabe.art = TAufgabenArt::DEA;
+    EXPECT_EQ(beschreibePruefung(pruefeLoesung(deaAufgabe, mealy, immerNull)),
+              (std::vector<std::string>{"Gegenbeispiel „11“: erwartet ist die Ausgabe „0 1“, Ihr Automat gibt „0 0“ "
+                                        "aus."}));
+    // Kinds that differ are not compared; the kind is named.
+    EXPECT_EQ(beschreibePruefung(pruefeLoesung(deaAufgabe, mealy, richtig)),
+              (std::vector<std::string>{"Verlangt ist ein DEA, die Lösung ist ein EDEA."}));
+}
+
+TEST_F(EaDatei, ReferenzFehlerUndZuGrosseDateien) {
+    const auto meldung = [](const TAufgabe& aufgabe) {
+        try {
+            gibReferenzTabelle(aufgabe);
+        } catch (const EReferenzFehler& e) {
+            return std::string(e.what());
+        }
+        return std::string("gelesen");
+    };
+    TAufgabe aufgabe;
+    aufgabe.referenzAusdruck = "(a|b";
+    EXPECT_EQ(meldung(aufgabe).rfind("Der Ausdruck der Referenz ist fehlerhaft: Spalte 5:", 0), 0u) << meldung(aufgabe);
+    aufgabe.referenzAusdruck.clear();
+    aufgabe.referenzGrammatik = {"S -> a B c"};
+    EXPECT_EQ(meldung(aufgabe).rfind("Die Grammatik der Referenz ist fehlerhaft: Zeile 1", 0), 0u) << meldung(aufgabe);
+    aufgabe.referenzGrammatik.clear();
+    aufgabe.referenzAutomat = "[Version]\r\nVersion=2.0\r\n[main]\r\ntyp=EDEA\r\n[Zust\xE4nde]\r\n0,q0=zehn,1\r\n";
+    EXPECT_EQ(meldung(aufgabe).rfind("Der Referenzautomat der Aufgabe kann nicht gelesen werden", 0), 0u)
+        << meldung(aufgabe);
+
+    // Above 64 MiB a task file is refused before it is read (a sparse file: nothing is written).
+    const std::string gross = pfad("gross.zaufgabe");
+    {
+        QFile f(QString::fromStdString(gross));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(maxAufgabenDateiGroesse) + 1));
+    }
+    try {
+        leseAufgabenDatei(gross);
+        ADD_FAILURE() << "read";
+    } catch (const EReferenzFehler& e) {
+        EXPECT_NE(std::string(e.what()).find("gross.zaufgabe“ ist mit 67108865 Bytes größer als 64 MiB"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+// An attempt saved for a task carries one section more, which a reader of .ea files passes over:
+// the file reads as the same automaton. Without a task the file is written as always.
+TEST_F(EaDatei, VersuchMitAufgabeLiestSichWieOhne) {
+    TDokument ohne;
+    ASSERT_TRUE(ohne.engine.lade(std::string(ZANTO_SOURCE_DIR) + "/examples/teilbar_durch_3.ea"));
+    const std::string bytesOhne = ohne.engine.gibDateiInhalt();
+    ASSERT_TRUE(ohne.engine.speichere(pfad("ohne.ea"), false));
+    EXPECT_EQ(liesDatei(pfad("ohne.ea")), bytesOhne);
+
+    TAufgabenVerweis verweis{"Durch 3 teilbare Binärzahlen", "0123456789abcdef", 5, "aufgaben/d3.zaufgabe"};
+    ohne.engine.setzeDateiAnhang(schreibeAufgabenVerweis(verweis));
+    ASSERT_TRUE(ohne.engine.speichere(pfad("mit.ea"), false));
+    const std::string bytesMit = liesDatei(pfad("mit.ea"));
+    EXPECT_EQ(bytesMit.substr(0, bytesOhne.size()), bytesOhne);
+
+    TDokument mit;
+    ASSERT_TRUE(mit.engine.lade(pfad("mit.ea")));
+    EXPECT_EQ(mit.engine.gibDateiInhalt(), bytesOhne);
+    const std::optional<TAufgabenVerweis> gelesen = leseAufgabenVerweis(bytesMit);
+    ASSERT_TRUE(gelesen.has_value());
+    EXPECT_EQ(gelesen->titel, verweis.titel);
+    EXPECT_EQ(gelesen->pruefsumme, verweis.pruefsumme);
+    EXPECT_EQ(gelesen->pruefungen, 5);
+    EXPECT_EQ(gelesen->datei, verweis.datei);
+    EXPECT_FALSE(leseAufgabenVerweis(bytesOhne).has_value());
 }
 
 } // namespace
