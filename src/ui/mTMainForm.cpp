@@ -7,6 +7,7 @@
 #include "ui/mBilder.h"
 #include "ui/mTAboutForm.h"
 #include "ui/mTAnsichtBefehle.h"
+#include "ui/mTAufgabenBefehle.h"
 #include "ui/mTAutomatenBefehle.h"
 #include "ui/mTSprachBefehle.h"
 #include "ui/mTBildWidget.h"
@@ -181,6 +182,7 @@ TMainForm::TMainForm(const std::string& programmverzeichnis, const std::vector<s
     automatenBefehle = new TAutomatenBefehle(this);
     sprachBefehle = new TSprachBefehle(this);
     ansichtBefehle = new TAnsichtBefehle(this);
+    aufgabenBefehle = new TAufgabenBefehle(this);
 
     // FormCreate
     resize(designBreite, designHoehe);
@@ -523,6 +525,7 @@ void TMainForm::oeffne(const std::string& pfad) {
     TChildForm* k = fenster.release();
     zeige(k);
     k->setzeDateiname(pfad);
+    aufgabenBefehle->nachDemOeffnen(k, pfad);
 }
 
 void TMainForm::fensterAktiviert(QMdiSubWindow* fenster) {

@@ -27,6 +27,7 @@ class QPushButton;
 class QToolBar;
 class QToolButton;
 class TAnsichtBefehle;
+class TAufgabenBefehle;
 class TAutomatenBefehle;
 class TChildForm;
 class TMeldungen;
@@ -200,6 +201,8 @@ public:
     TAnsichtBefehle* ansichtBefehle = nullptr;
     // Automata from expressions and grammars, and back, in the menu "Automaten...".
     TSprachBefehle* sprachBefehle = nullptr;
+    // Exercises: task files, "Lösung prüfen" and the task's panel.
+    TAufgabenBefehle* aufgabenBefehle = nullptr;
 
     // Shared by every automaton window; read at start, written when the window closes.
     TOptionenSpeicher optionen;
@@ -211,6 +214,7 @@ protected:
 
 private:
     friend class TAnsichtBefehle;
+    friend class TAufgabenBefehle;
     friend class TAutomatenBefehle;
     friend class TSprachBefehle;
     void erzeugeMenue();
