@@ -289,7 +289,8 @@ QFileDialog* TAufgabenBefehle::gibDlgSaveAufgabe() {
     if (dlgSaveAufgabe == nullptr) {
         dlgSaveAufgabe = new QFileDialog(hauptfenster);
         dlgSaveAufgabe->setObjectName(QStringLiteral("dlgSaveAufgabe"));
-        dlgSaveAufgabe->setOption(QFileDialog::DontUseNativeDialog);
+        // The command asks itself before it replaces a file.
+        dlgSaveAufgabe->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
         dlgSaveAufgabe->setAcceptMode(QFileDialog::AcceptSave);
         dlgSaveAufgabe->setFileMode(QFileDialog::AnyFile);
         dlgSaveAufgabe->setNameFilter(QStringLiteral("Aufgaben (*.zaufgabe)"));
