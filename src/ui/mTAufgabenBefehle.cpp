@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTextBrowser>
 #include <QTimer>
@@ -240,6 +241,8 @@ TAufgabenBefehle::TAufgabenBefehle(TMainForm* hauptfenster) : QObject(hauptfenst
     tbAufgabenText = new QTextBrowser(inhalt);
     tbAufgabenText->setObjectName(QStringLiteral("tbAufgabenText"));
     tbAufgabenText->setAccessibleName(QStringLiteral("Aufgabentext"));
+    tbAufgabenText->horizontalScrollBar()->setAccessibleName(QStringLiteral("Aufgabentext waagerecht blättern"));
+    tbAufgabenText->verticalScrollBar()->setAccessibleName(QStringLiteral("Aufgabentext senkrecht blättern"));
     lbGrenzen = new QLabel(inhalt);
     lbGrenzen->setObjectName(QStringLiteral("lbGrenzen"));
     lbGrenzen->setWordWrap(true);
