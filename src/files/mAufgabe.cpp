@@ -143,6 +143,9 @@ TAufgabe leseAufgabe(std::string_view inhalt) {
             continue;
         }
         if (sektion == "Referenz") {
+            // An empty reference would be written as none at all.
+            if (wert.empty())
+                throw EAufgabenFehler(nummer, "Der Wert von " + inZeichen(schluessel) + " ist leer.");
             if (schluessel == "Ausdruck") {
                 setzeReferenz(nummer);
                 aufgabe.referenzAusdruck = wert;

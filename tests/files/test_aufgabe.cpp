@@ -105,6 +105,8 @@ TEST(Aufgabe, UngueltigeDateiNenntZeileUndGrund) {
          "Zeile 5: Die Zeile enthält ein Zeichen, das es in Windows-1252 nicht gibt."},
         {kopf + "[Text]\nZeile=\xFF\n" + referenz, "Zeile 5: Die Zeile ist kein gültiger UTF-8-Text."},
         {kopf + "[Text]\n[Text]\n", "Zeile 5: Der Abschnitt [Text] kommt zweimal vor."},
+        {kopf + "[Referenz]\nAusdruck=\n", "Zeile 5: Der Wert von „Ausdruck“ ist leer."},
+        {kopf + "[Referenz]\nGrammatik=S -> a\nGrammatik= \n", "Zeile 6: Der Wert von „Grammatik“ ist leer."},
         {"[Aufgabe]\nTitel=T\nArt=DEA\n" + referenz,
          "Zeile 5: Die Referenz einer Aufgabe der Art DEA ist ein Automat mit Ausgaben, kein Ausdruck und keine "
          "Grammatik."},
