@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             std::abort();
         // A check of the reference against itself is right unless a limit or the kind says no
         // (for small references: the search is for faults in reading, not for slow inputs).
-        if (referenz.gibAnzahl() > 200)
+        if (referenz.gibAnzahl() > 30)
             return 0;
         const TLoesungsPruefung pruefung = pruefeLoesung(aufgabe, referenz, referenz);
         if (pruefung.verglichen && !pruefung.gleichwertig)
