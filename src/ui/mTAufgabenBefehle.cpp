@@ -96,7 +96,7 @@ QString grenzenText(const TAufgabe& aufgabe) {
     if (aufgabe.grenzen.vollstaendig)
         teile << QStringLiteral("vollständig");
     if (aufgabe.punkte)
-        teile << QStringLiteral("%1 Punkte").arg(*aufgabe.punkte);
+        teile << (*aufgabe.punkte == 1 ? QStringLiteral("1 Punkt") : QStringLiteral("%1 Punkte").arg(*aufgabe.punkte));
     return teile.join(QStringLiteral(" · "));
 }
 
