@@ -167,9 +167,15 @@ TLoesungsPruefung pruefeLoesung(const TAufgabe& aufgabe, const TAutomatenTabelle
         pruefung.hindernis = nachUtf8(w1252("Sie müssen zuerst den Startzustand festlegen."));
         return pruefung;
     }
-    // A kind that does not fit is named among the limits; such automata are not compared.
-    if (referenz.edea != versuch.edea)
+    // A kind that does not fit is named among the limits; such automata are not compared. A task
+    // that lets any kind through says so here.
+    if (referenz.edea != versuch.edea) {
+        if (pruefung.grenzen.empty())
+            pruefung.hindernis = std::string("Die Referenz ist ") + (referenz.edea ? "ein erkennender Automat" : "ein DEA") +
+                                 ", die Lösung " + (versuch.edea ? "ein erkennender Automat" : "ein DEA") +
+                                 ": Automaten verschiedener Art werden nicht verglichen.";
         return pruefung;
+    }
     try {
         const TVergleichsErgebnis ergebnis =
             aufgabe.alphabet.empty() ? vergleiche(referenz, versuch)

@@ -248,6 +248,11 @@ TEST(Aufgabe, LoesungPruefenNenntGegenbeispielUndGrenzen) {
     // Kinds that differ are not compared; the kind is named.
     EXPECT_EQ(beschreibePruefung(pruefeLoesung(deaAufgabe, mealy, richtig)),
               (std::vector<std::string>{"Verlangt ist ein DEA, die Lösung ist ein EDEA."}));
+    TAufgabe jedeArt;
+    jedeArt.art = TAufgabenArt::Erkenner;
+    EXPECT_EQ(beschreibePruefung(pruefeLoesung(jedeArt, mealy, richtig)),
+              (std::vector<std::string>{"Die Referenz ist ein DEA, die Lösung ein erkennender Automat: Automaten "
+                                        "verschiedener Art werden nicht verglichen."}));
 }
 
 TEST_F(EaDatei, ReferenzFehlerUndZuGrosseDateien) {
