@@ -12,6 +12,8 @@
 #include <QColor>
 #include <QUndoStack>
 
+#include <algorithm>
+
 namespace {
 
 // The three pointer hooks the engine puts on its image. They are types of their own so that
@@ -92,6 +94,7 @@ void TZantoEngine::zerstoereDokument() {
     mengenZustaende.clear();
     mengenNamen.clear();
     aktiveZustaende.clear();
+    hervorgehobene.clear();
 
     verbindungen.zumAnfang();
     while (!verbindungen.istHinterEnde()) {
@@ -351,6 +354,7 @@ int TZantoEngine::nimmZustandHeraus(TBildZustand* bz) {
         startZustand = nullptr;
     if (fehlerZustand == bz)
         fehlerZustand = nullptr;
+    hervorgehobene.erase(std::remove(hervorgehobene.begin(), hervorgehobene.end(), bz), hervorgehobene.end());
     bz->setzeZeichenflaeche(nullptr);
     return stelle;
 }

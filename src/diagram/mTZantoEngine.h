@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,9 +77,14 @@ public:
     std::function<std::string(const std::string& vorschlag)> frageNamen;
     // The marked state's name, empty when nothing is marked.
     std::function<void(const std::string& name)> markierungGeaendert;
-    // Input and output the user confirmed; an empty input means cancelled.
-    std::function<TVerbindungsDaten(const std::string& eingabe, const std::string& ausgabe, bool mitAusgabe)>
+    // Input and output the user confirmed; none, or an empty input, means cancelled. In an NEA
+    // the empty input is the empty word ε, and only none means cancelled.
+    std::function<std::optional<TVerbindungsDaten>(const std::string& eingabe, const std::string& ausgabe,
+                                                   bool mitAusgabe)>
         frageVerbindungsdaten;
+    // True while frageVerbindungsdaten is asked about an entry the connection already has (its
+    // input empty: the empty word of an NEA), false while it is asked for a new connection.
+    bool istEintragGefragt() const { return fragtNachEintrag; }
 
     // --- virtual operations, in their fixed order ---------------------------------------------
     virtual void zeigeAktuellenZustand();
@@ -193,6 +199,11 @@ public:
     const std::vector<TBildZustand*>& gibAktiveBildZustaende() const { return aktiveZustaende; }
     bool istNeaLauf() const { return mengenLauf != nullptr; }
     bool istMengeAkzeptierend() const;
+    // While the automaton is edited: highlights the given drawn states, in place of the last
+    // ones (a row of a construction shown beside the window); empty for none. Nothing while it
+    // runs; starting a run, and a state leaving the document, take the highlight off.
+    void setzeHervorhebung(const std::vector<TBildZustand*>& neu);
+    const std::vector<TBildZustand*>& gibHervorhebung() const { return hervorgehobene; }
 
     // --- pointer -------------------------------------------------------------------------------
     void mausGedrueckt(TBild* sender, TMausTaste taste, TShiftZustand shift, int x, int y);
@@ -354,6 +365,8 @@ private:
     std::vector<TBildZustand*> mengenZustaende;
     std::vector<std::string> mengenNamen;
     std::vector<TBildZustand*> aktiveZustaende;
+    std::vector<TBildZustand*> hervorgehobene;
+    bool fragtNachEintrag = false;
     TBild* bild;
     TOptionenSpeicher* optionen;
     TMeldungen* meldungen;

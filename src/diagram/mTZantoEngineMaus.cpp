@@ -124,10 +124,11 @@ void TZantoEngine::vollendeVerbindungErstellen(TBildZustand* vorher, TBildZustan
     if (vorher == nullptr)
         return;
 
-    const TVerbindungsDaten daten =
-        frageVerbindungsdaten ? frageVerbindungsdaten("", "", typ == typDEA) : TVerbindungsDaten{};
-    if (daten.eingabe.empty())
+    const std::optional<TVerbindungsDaten> antwort =
+        frageVerbindungsdaten ? frageVerbindungsdaten("", "", typ == typDEA) : std::nullopt;
+    if (!antwort || (antwort->eingabe.empty() && typ != typNEA))
         return;
+    const TVerbindungsDaten& daten = *antwort;
     const std::string unzulaessig = pruefeEintrag(daten);
     if (!unzulaessig.empty()) {
         warne(unzulaessig);
@@ -225,9 +226,17 @@ void TZantoEngine::vollendeVerbindungBearbeiten(TBildZustand* vorher, TBildZusta
     for (const TVerbindungsDaten& eintrag : waehleEintraege(pfad)) {
         if (!frageVerbindungsdaten)
             break;
-        const TVerbindungsDaten neu = frageVerbindungsdaten(eintrag.eingabe, eintrag.ausgabe, typ == typDEA);
-        if (neu.eingabe.empty())
+        fragtNachEintrag = true;
+        const std::optional<TVerbindungsDaten> antwort = [&] {
+            const struct Ende {
+                bool& frage;
+                ~Ende() { frage = false; }
+            } ende{fragtNachEintrag};
+            return frageVerbindungsdaten(eintrag.eingabe, eintrag.ausgabe, typ == typDEA);
+        }();
+        if (!antwort || (antwort->eingabe.empty() && typ != typNEA))
             continue;
+        const TVerbindungsDaten& neu = *antwort;
         const std::string unzulaessig = pruefeEintrag(neu);
         if (!unzulaessig.empty()) {
             warne(unzulaessig);

@@ -30,6 +30,7 @@ bool TZantoEngine::starteSimulation() {
     }
     // A run that is still going is ended first, and the entries are built from nothing.
     beendeSimulation();
+    setzeHervorhebung({});
     zustaende.zumAnfang();
     while (!zustaende.istHinterEnde()) {
         zustaende.gibAktuelles()->gibZustand()->loescheEingaben();
@@ -170,4 +171,16 @@ void TZantoEngine::zeigeAktuelleMenge() {
 
 bool TZantoEngine::istMengeAkzeptierend() const {
     return mengenLauf != nullptr && mengenLauf->istInAkzeptierenderMenge();
+}
+
+void TZantoEngine::setzeHervorhebung(const std::vector<TBildZustand*>& neu) {
+    if (automat != nullptr)
+        return;
+    for (TBildZustand* bz : hervorgehobene)
+        if (std::find(neu.begin(), neu.end(), bz) == neu.end())
+            bz->setzeAktiv(false);
+    for (TBildZustand* bz : neu)
+        if (!bz->istAktiv())
+            bz->setzeAktiv(true);
+    hervorgehobene = neu;
 }

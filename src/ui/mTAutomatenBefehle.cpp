@@ -12,6 +12,7 @@
 #include "ui/mTChildForm.h"
 #include "ui/mTMainForm.h"
 #include "ui/mTMehrereWoerterForm.h"
+#include "ui/mTTeilmengenForm.h"
 #include "ui/mTVergleichenForm.h"
 
 #include <QAction>
@@ -50,6 +51,7 @@ TAutomatenBefehle::TAutomatenBefehle(TMainForm* hauptfenster) : QObject(hauptfen
         aktion("mbMehrereWoerter", "Mehrere &Wörter testen...", &TAutomatenBefehle::mehrereWoerterClick);
     mbAutomatenPruefen = aktion("mbAutomatenPruefen", "Automat &prüfen", &TAutomatenBefehle::pruefeClick);
     mbAutomatenMinimieren = aktion("mbAutomatenMinimieren", "&Minimieren", &TAutomatenBefehle::minimiereClick);
+    mbInDeaUmwandeln = aktion("mbInDeaUmwandeln", "In &DEA umwandeln", &TAutomatenBefehle::umwandelnClick);
     mbAutomatenVergleichen =
         aktion("mbAutomatenVergleichen", "&Vergleichen mit...", &TAutomatenBefehle::vergleicheClick);
 
@@ -136,6 +138,38 @@ void TAutomatenBefehle::minimiereClick() {
     neu->gibEngine().uebernimmTabelle(minimal);
     hauptfenster->zeige(neu);
     neu->setzeDateiname(qStringZuPfad(name));
+}
+
+TTeilmengenForm* TAutomatenBefehle::umwandelnClick() {
+    TChildForm* fenster = hauptfenster->gibAktivesFenster();
+    if (fenster == nullptr)
+        return nullptr;
+    const TAutomatenTabelle tabelle = gibTabelle(fenster->gibEngine());
+    if (!tabelle.nea) {
+        hauptfenster->gibMeldungen()->warnung(
+            w1252("Der Automat ist schon deterministisch. \u201EIn DEA umwandeln\u201C macht aus einem NEA einen EDEA."));
+        return nullptr;
+    }
+    if (!tabelle.start) {
+        hauptfenster->gibMeldungen()->warnung(w1252("Sie müssen zuerst den Startzustand festlegen."));
+        return nullptr;
+    }
+    TTeilmengenKonstruktion konstruktion;
+    try {
+        konstruktion = konstruiereTeilmengen(tabelle);
+    } catch (const ETeilmengenGrenze& e) {
+        hauptfenster->gibMeldungen()->warnung(e.what());
+        return nullptr;
+    }
+    const QString name = nameOhneEndung(fenster) + QStringLiteral(" (DEA)");
+    TChildForm* neu = hauptfenster->erzeugeFenster();
+    neu->gibEngine().uebernimmTabelle(konstruktion.dea);
+    hauptfenster->zeige(neu);
+    neu->setzeDateiname(qStringZuPfad(name));
+    auto* tafel = new TTeilmengenForm(fenster, neu, std::move(konstruktion), hauptfenster->gibMeldungen(), hauptfenster);
+    platziere(tafel);
+    tafel->show();
+    return tafel;
 }
 
 TVergleichenForm* TAutomatenBefehle::vergleicheClick() {

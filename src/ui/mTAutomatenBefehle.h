@@ -7,11 +7,12 @@ class QLabel;
 class QWidget;
 class TBefundeForm;
 class TMainForm;
+class TTeilmengenForm;
 class TVergleichenForm;
 class TZantoEngine;
 
 // The commands of the menu "Automaten..." that look at the automaton as a whole: run many words,
-// check it, make it minimal in a window of its own, compare it with another one. Also keeps the running
+// check it, make it minimal in a window of its own, make an NEA deterministic, compare it with another one. Also keeps the running
 // panel's line that tells whether the word fed so far is accepted.
 class TAutomatenBefehle : public QObject {
     Q_OBJECT
@@ -27,6 +28,9 @@ public:
     TBefundeForm* pruefeClick();
     // "Minimieren": the minimal automaton in a new window "<Name> (minimal)".
     void minimiereClick();
+    // "In DEA umwandeln": the subset construction of an NEA, the EDEA in a new window
+    // "<Name> (DEA)" and the construction's table in a window beside it. Returns that window.
+    TTeilmengenForm* umwandelnClick();
     // "Vergleichen mit...": another open window or an .ea file, in a window that stays open.
     TVergleichenForm* vergleicheClick();
 
@@ -39,6 +43,7 @@ public:
     QAction* mbAutomatenPruefen;
     QAction* mbAutomatenMinimieren;
     QAction* mbAutomatenVergleichen;
+    QAction* mbInDeaUmwandeln;
     QLabel* lbAkzeptanz;
 
 private:

@@ -91,7 +91,7 @@ TChildForm::TChildForm(TMainForm* hauptfenster)
     engine->markierungGeaendert = [this](const std::string& name) { markierungGeaendert(name); };
     engine->frageVerbindungsdaten = [this](const std::string& eingabe, const std::string& ausgabe,
                                            bool mitAusgabe) {
-        return frageVerbindungsdaten(eingabe, ausgabe, mitAusgabe);
+        return frageVerbindung(eingabe, ausgabe, mitAusgabe);
     };
     QUndoStack* schritte = &engine->gibSchritte();
     connect(schritte, &QUndoStack::cleanChanged, this, [this] { setzeTitel(); });
@@ -275,6 +275,8 @@ void TChildForm::stelleWiederHer() {
 }
 
 void TChildForm::fuelleListen() {
+    // An NEA's run lists the set after each input where a DEA lists its outputs.
+    hauptfenster->lbAusgaben->setText(engine->istNeaLauf() ? QStringLiteral("Zustände:") : QStringLiteral("Ausgaben:"));
     TMainForm::fuelleListe(hauptfenster->lbEinAusgabenEingaben, engine->gibEingaben());
     TMainForm::fuelleListe(hauptfenster->lbEinAusgabenAusgaben, engine->gibAusgaben());
     markiereEingabenOhneUebergang(0);
@@ -314,6 +316,10 @@ void TChildForm::aktualisiereHauptfenster() {
         hauptfenster->bModusWechseln->setText(QStringLiteral("Automaten benutzen"));
         // setChecked reports no click, so the engine is not told again.
         hauptfenster->cbVerbindungFehlerzustandAktivieren->setChecked(engine->hatFehlerZustand());
+        // An NEA has no use for the error state: a path without an entry ends. (One read from a
+        // file can still be switched off.)
+        hauptfenster->cbVerbindungFehlerzustandAktivieren->setEnabled(engine->gibTyp() != TZantoEngine::typNEA ||
+                                                                      engine->hatFehlerZustand());
     } else {
         fuelleListen();
         hauptfenster->pBearbeiten->hide();
@@ -544,10 +550,11 @@ TStringArray TChildForm::waehleVerbindungen(const TStringArray& alle) {
     TStringArray auswahl;
     QListWidget* liste = VerbindungenAuswaehlenForm->lbAuswahl;
     liste->clear();
+    const bool nea = engine->gibTyp() == TZantoEngine::typNEA;
     for (const TVerbindungsDaten& d : alle) {
-        std::string zeile = d.eingabe;
-        if (!d.ausgabe.empty()) zeile += " (" + d.ausgabe + ")";
-        liste->addItem(ausWindows1252(zeile));
+        QString zeile = nea && d.eingabe.empty() ? TZustandVerbindenForm::leeresWort() : ausWindows1252(d.eingabe);
+        if (!d.ausgabe.empty()) zeile += QStringLiteral(" (") + ausWindows1252(d.ausgabe) + QStringLiteral(")");
+        liste->addItem(zeile);
     }
     if (VerbindungenAuswaehlenForm->exec() != QDialog::Accepted) return auswahl;
     const int n = std::min(static_cast<int>(alle.size()), liste->count());
@@ -579,12 +586,21 @@ void TChildForm::markierungGeaendert(const std::string& name) {
 
 TVerbindungsDaten TChildForm::frageVerbindungsdaten(const std::string& eingabe, const std::string& ausgabe,
                                                     bool mitAusgabe) {
-    TVerbindungsDaten ergebnis;
+    return frageVerbindung(eingabe, ausgabe, mitAusgabe).value_or(TVerbindungsDaten{});
+}
+
+std::optional<TVerbindungsDaten> TChildForm::frageVerbindung(const std::string& eingabe, const std::string& ausgabe,
+                                                             bool mitAusgabe) {
+    const bool nea = engine->gibTyp() == TZantoEngine::typNEA;
     TZustandVerbindenForm* dialog = ZustandVerbindenForm;
     dialog->BitBtn1->setFocus();
     dialog->eAusgabe->setEnabled(mitAusgabe);
     dialog->Label2->setEnabled(mitAusgabe);
-    dialog->eEingabe->setText(ausWindows1252(eingabe));
+    dialog->bLeeresWort->setVisible(nea);
+    // An entry being edited with the empty input has the empty word; a new connection starts
+    // with an empty field.
+    const bool leeresWort = nea && eingabe.empty() && engine->istEintragGefragt();
+    dialog->eEingabe->setText(leeresWort ? TZustandVerbindenForm::leeresWort() : ausWindows1252(eingabe));
     dialog->eAusgabe->setText(ausWindows1252(ausgabe));
     // A connection drawn by hand: typing starts in "Eingabe", and a deterministic automaton's
     // state takes each input once.
@@ -609,15 +625,19 @@ TVerbindungsDaten TChildForm::frageVerbindungsdaten(const std::string& eingabe, 
         TZustandVerbindenForm* dialog;
         ~Ende() { dialog->pruefeVorOk = nullptr; }
     } ende{dialog};
-    if (dialog->exec() != QDialog::Accepted) return ergebnis;
+    if (dialog->exec() != QDialog::Accepted) return std::nullopt;
     const QString neueEingabe = dialog->eEingabe->text();
     const QString neueAusgabe = dialog->eAusgabe->text();
+    if (nea && neueEingabe.trimmed() == TZustandVerbindenForm::leeresWort()) {
+        if (!pruefeEingabe(meldungen, neueAusgabe, "Ausgabe")) return std::nullopt;
+        return TVerbindungsDaten{std::string(), nachWindows1252(neueAusgabe)};
+    }
     // A character that cannot be kept counts as cancelled, after the warning.
     if (!pruefeEingabe(meldungen, neueEingabe, "Eingabe") || !pruefeEingabe(meldungen, neueAusgabe, "Ausgabe"))
-        return ergebnis;
-    ergebnis.eingabe = nachWindows1252(neueEingabe);
-    ergebnis.ausgabe = nachWindows1252(neueAusgabe);
-    return ergebnis;
+        return std::nullopt;
+    // An empty field is no input, also in an NEA.
+    if (neueEingabe.isEmpty()) return std::nullopt;
+    return TVerbindungsDaten{nachWindows1252(neueEingabe), nachWindows1252(neueAusgabe)};
 }
 
 // --- window events ----------------------------------------------------------------------------

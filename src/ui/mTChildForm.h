@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QFileDialog;
@@ -99,6 +100,10 @@ public:
     void markierungGeaendert(const std::string& name);
     TVerbindungsDaten frageVerbindungsdaten(const std::string& eingabe, const std::string& ausgabe,
                                             bool mitAusgabe);
+    // The same, none when cancelled. In an NEA the empty input is the empty word, shown and
+    // typed as "ε" (the dialog's button "ε" puts it in), and an empty field counts as cancelled.
+    std::optional<TVerbindungsDaten> frageVerbindung(const std::string& eingabe, const std::string& ausgabe,
+                                                     bool mitAusgabe);
 
     // Copies mTDEA.pas, mTZustand.pas and mTEingabePaar.pas from `quelle` into `ziel` (both
     // directories ending in a separator) when all three exist there. A file in `ziel` that

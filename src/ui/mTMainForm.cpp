@@ -700,6 +700,8 @@ void TMainForm::mbDateiNeuClick() {
         k->setzeTyp(TZantoEngine::typDEA);
     else if (wahl == 1)
         k->setzeTyp(TZantoEngine::typEDEA);
+    else if (wahl == 2)
+        k->setzeTyp(TZantoEngine::typNEA);
     k->setzeDateiname("Unbenannt " + std::to_string(gibFenster().size()));
 }
 

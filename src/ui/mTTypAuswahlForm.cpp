@@ -6,7 +6,8 @@ TTypAuswahlForm::TTypAuswahlForm(QWidget* eltern)
     : TWerkzeugDialog(QStringLiteral("Typ-Auswahl"), 306, 123, 236, 351, eltern),
       rgTypAuswahl(new TRadioGruppe(QStringLiteral("Typ-Auswahl"),
                                     {QStringLiteral("Deterministicher endlicher Automat"),
-                                     QStringLiteral("Erkennender deterministicher endlicher Automat")},
+                                     QStringLiteral("Erkennender deterministicher endlicher Automat"),
+                                     QStringLiteral("Nichtdeterministischer endlicher Automat (NEA)")},
                                     this)) {
     setObjectName(QStringLiteral("TypAuswahlForm"));
     rgTypAuswahl->setObjectName(QStringLiteral("rgTypAuswahl"));

@@ -245,7 +245,8 @@ void TestDialoge::radioGruppen_data() {
     QTest::newRow("Typ") << "TypAuswahlForm"
                          << "Typ-Auswahl" << QRect(8, 8, 289, 73)
                          << QStringList{"Deterministicher endlicher Automat",
-                                        "Erkennender deterministicher endlicher Automat"}
+                                        "Erkennender deterministicher endlicher Automat",
+                                        "Nichtdeterministischer endlicher Automat (NEA)"}
                          << 0;
     QTest::newRow("Exportart") << "ExportArtAuswaehlenForm"
                                << "Automat als..." << QRect(8, 8, 305, 73)
