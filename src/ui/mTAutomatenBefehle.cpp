@@ -166,8 +166,21 @@ TTeilmengenForm* TAutomatenBefehle::umwandelnClick() {
     neu->gibEngine().uebernimmTabelle(konstruktion.dea);
     hauptfenster->zeige(neu);
     neu->setzeDateiname(qStringZuPfad(name));
+    // The NEA on the left half of the windows' area, the EDEA on the right, so that a subset shows
+    // in both at once; the table low in the area, over the lower part of the drawings (which are
+    // laid out from the top left).
+    const QSize flaeche = hauptfenster->mdiBereich->viewport()->size();
+    if (!fenster->isMaximized() && !neu->isMaximized() && flaeche.width() >= 400) {
+        const int haelfte = flaeche.width() / 2;
+        fenster->setGeometry(0, 0, haelfte, flaeche.height());
+        neu->setGeometry(haelfte, 0, flaeche.width() - haelfte, flaeche.height());
+    }
     auto* tafel = new TTeilmengenForm(fenster, neu, std::move(konstruktion), hauptfenster->gibMeldungen(), hauptfenster);
     platziere(tafel);
+    const QRect bereich(hauptfenster->mdiBereich->viewport()->mapToGlobal(QPoint(0, 0)), flaeche);
+    QRect lage = tafel->geometry();
+    lage.moveBottom(std::max(bereich.top() + 8 + lage.height(), bereich.bottom() - 8));
+    tafel->setGeometry(lage);
     tafel->show();
     return tafel;
 }

@@ -33,7 +33,7 @@ TTeilmengenForm::TTeilmengenForm(TChildForm* neaFenster, TChildForm* deaFenster,
     setObjectName(QStringLiteral("TeilmengenForm"));
     setWindowTitle(QStringLiteral("Teilmengenkonstruktion - ") + fensterName(neaFenster));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(520, 360);
+    resize(440, 290);
 
     lbErklaerung = new QLabel(
         QStringLiteral("Jede Zeile ist eine Teilmenge der Zustände von „%1“, in der Reihenfolge, in der sie "

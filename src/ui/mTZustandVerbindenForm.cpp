@@ -32,6 +32,7 @@ TZustandVerbindenForm::TZustandVerbindenForm(QWidget* eltern)
 
     bLeeresWort->setObjectName(QStringLiteral("bLeeresWort"));
     bLeeresWort->setToolTip(QStringLiteral("Das leere Wort als Eingabe"));
+    bLeeresWort->setAccessibleName(QStringLiteral("Leeres Wort"));
     bLeeresWort->setFocusPolicy(Qt::NoFocus);
     bLeeresWort->setAutoDefault(false);
     bLeeresWort->setGeometry(Label1->x() + Label1->width() + 6, 4, 24, 18);

@@ -187,6 +187,7 @@ void TZugangTest::jedesBedienelementHatEinenNamen() {
         {k->imAusgabe, QStringLiteral("Zeichnung")},
         {ZustandVerbindenForm->eEingabe, QStringLiteral("Eingabe:")},
         {ZustandVerbindenForm->eAusgabe, QStringLiteral("Ausgabe:")},
+        {ZustandVerbindenForm->bLeeresWort, QStringLiteral("Leeres Wort")},
     };
     for (const auto& [objekt, soll] : erwartet) QCOMPARE(name(objekt), soll);
 
@@ -195,7 +196,7 @@ void TZugangTest::jedesBedienelementHatEinenNamen() {
     bedienelemente = 0;
     sammleNamenlose(QAccessible::queryAccessibleInterface(ZustandVerbindenForm), namenlos, bedienelemente);
     QVERIFY2(namenlos.isEmpty(), qPrintable(namenlos.join(QLatin1Char('\n'))));
-    QCOMPARE(bedienelemente, 4); // two fields, OK, Abbrechen
+    QCOMPARE(bedienelemente, 5); // two fields, the button ε (shown for an NEA), OK, Abbrechen
 }
 
 // The drawing of ampel.ea: four states (graphics) and eight connections (links) in the
