@@ -69,7 +69,8 @@ std::vector<TPunkt> ordneAn(const TAnordnungsAufgabe& aufgabe) {
 
     std::vector<Agnode_t*> knoten(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const std::string id = "n" + std::to_string(i);
+        std::string id = "n";
+        id += std::to_string(i);
         knoten[i] = agnode(k.graph, cz(id.c_str()), 1);
         setze(knoten[i], "shape", "circle");
         setze(knoten[i], "fixedsize", "true");
@@ -87,7 +88,8 @@ std::vector<TPunkt> ordneAn(const TAnordnungsAufgabe& aufgabe) {
         const TAnordnungsKante& kante = aufgabe.kanten[i];
         if (kante.von >= n || kante.nach >= n)
             continue;
-        const std::string id = "k" + std::to_string(i);
+        std::string id = "k";
+        id += std::to_string(i);
         Agedge_t* e = agedge(k.graph, knoten[kante.von], knoten[kante.nach], cz(id.c_str()), 1);
         if (!kante.beschriftung.empty()) {
             setze(e, "label", alsUtf8(kante.beschriftung));

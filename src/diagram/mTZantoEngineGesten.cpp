@@ -44,7 +44,8 @@ void TZantoEngine::legeSchrittDesDrucksAb(TBildZustand* markiertVorher) {
 
 std::string TZantoEngine::gibFreienNamen() {
     for (unsigned i = 0;; ++i) {
-        std::string name = "q" + std::to_string(i);
+        std::string name = "q";
+        name += std::to_string(i);
         if (findeZustandNamens(name, nullptr) == nullptr)
             return name;
     }

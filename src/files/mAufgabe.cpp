@@ -239,8 +239,10 @@ std::string schreibeAufgabe(const TAufgabe& aufgabe) {
     std::string t = "[Aufgabe]\r\nTitel=" + aufgabe.titel + "\r\nArt=" + gibArtName(aufgabe.art) + "\r\n";
     if (!aufgabe.alphabet.empty()) {
         std::string alphabet;
-        for (const std::string& symbol : aufgabe.alphabet)
-            alphabet += (alphabet.empty() ? "" : " ") + nachUtf8(symbol);
+        for (const std::string& symbol : aufgabe.alphabet) {
+            if (!alphabet.empty()) alphabet += ' ';
+            alphabet += nachUtf8(symbol);
+        }
         t += "Alphabet=" + alphabet + "\r\n";
     }
     if (aufgabe.grenzen.hoechstensZustaende)
