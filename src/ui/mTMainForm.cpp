@@ -279,6 +279,7 @@ void TMainForm::erzeugeMenue() {
 void TMainForm::erzeugeWerkzeugleiste() {
     ToolBar2 = new QToolBar(this);
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    ToolBar2->setAccessibleName(QStringLiteral("Werkzeugleiste"));
     ToolBar2->setMovable(false);
     ToolBar2->setFloatable(false);
     ToolBar2->setFixedHeight(werkzeugleistenHoehe);
@@ -336,6 +337,7 @@ void TMainForm::erzeugeWerkzeugleiste() {
 
 void TMainForm::erzeugePanelBearbeiten() {
     pBearbeiten = panel(this, "pBearbeiten");
+    pBearbeiten->setAccessibleName(QStringLiteral("Automaten bearbeiten"));
 
     cbVerbindungFehlerzustandAktivieren = new QCheckBox(text("Fehlerzustand aktivieren"), pBearbeiten);
     cbVerbindungFehlerzustandAktivieren->setObjectName(QStringLiteral("cbVerbindungFehlerzustandAktivieren"));
@@ -378,6 +380,7 @@ void TMainForm::erzeugePanelBearbeiten() {
 
 void TMainForm::erzeugePanelBenutzen() {
     pBenutzen = panel(this, "pBenutzen");
+    pBenutzen->setAccessibleName(QStringLiteral("Automaten benutzen"));
 
     gbSteuern = gruppe(pBenutzen, "gbSteuern", "Automaten steuern", 10, 8, 213, 177);
     lbEingabewort = beschriftung(gbSteuern, "lbEingabewort", "Eingabewort:", 15, 24);

@@ -86,6 +86,7 @@ TZeichnungZugang::TZeichnungZugang(TBildWidget* bildWidget)
     : QAccessibleWidget(bildWidget, QAccessible::Canvas), bildWidget(bildWidget) {
     bildWidget->setzeZugang(this);
     gemeldet = gibTeile();
+    gemeldeteBeschreibung = text(QAccessible::Description);
 }
 
 TZeichnungZugang::~TZeichnungZugang() {
@@ -234,7 +235,8 @@ void TZeichnungZugang::vergiss(const void* element) {
 
 void TZeichnungZugang::meldeAenderungen() {
     std::vector<TZeichnungsTeil> jetzt = gibTeile();
-    if (jetzt == gemeldet) return;
+    const QString beschreibung = text(QAccessible::Description);
+    if (jetzt == gemeldet && beschreibung == gemeldeteBeschreibung) return;
     std::unordered_map<const void*, const TZeichnungsTeil*> neu;
     for (const TZeichnungsTeil& teil : jetzt) neu.emplace(teil.element, &teil);
     std::unordered_map<const void*, const TZeichnungsTeil*> alt;
@@ -246,7 +248,6 @@ void TZeichnungZugang::meldeAenderungen() {
         const auto n = neu.find(vorher.element);
         if (n == neu.end() || n->second->istZustand != vorher.istZustand) vergiss(vorher.element);
     }
-    bool beschreibungGeaendert = jetzt.size() != gemeldet.size();
     for (const TZeichnungsTeil& teil : jetzt) {
         const auto a = alt.find(teil.element);
         const TZeichnungsTeil* vorher = a != alt.end() && a->second->istZustand == teil.istZustand ? a->second : nullptr;
@@ -276,10 +277,10 @@ void TZeichnungZugang::meldeAenderungen() {
             QAccessibleEvent e(kind, QAccessible::LocationChanged);
             melde(e);
         }
-        beschreibungGeaendert = true;
     }
     gemeldet = std::move(jetzt);
-    if (beschreibungGeaendert) {
+    if (beschreibung != gemeldeteBeschreibung) {
+        gemeldeteBeschreibung = beschreibung;
         QAccessibleEvent e(gibBildWidget(), QAccessible::DescriptionChanged);
         melde(e);
     }

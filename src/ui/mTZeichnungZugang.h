@@ -75,6 +75,7 @@ private:
     TBildWidget* bildWidget;
     // The parts as last announced, and the interfaces handed out so far.
     std::vector<TZeichnungsTeil> gemeldet;
+    QString gemeldeteBeschreibung;
     mutable std::unordered_map<const void*, QAccessible::Id> kinder;
 };
 
