@@ -282,7 +282,16 @@ void TBildWidget::zeigePunkt(QPointF dokumentPunkt, int rand) {
 // --- the drawing area -------------------------------------------------------------------------
 
 QSize TBildWidget::gibLeinwandGroesse(QSize flaeche) {
-    const QRect zustaende = engine != nullptr ? engine->gibZustandsGrenzen(leinwandRand) : QRect();
+    QRect zustaende = engine != nullptr ? engine->gibZustandsGrenzen(leinwandRand) : QRect();
+    // A loop of an outer state, with its label, reaches beyond the states: it is held too.
+    if (!zustaende.isEmpty()) {
+        Liste<TBildPfad>& verbindungen = engine->gibVerbindungenListe();
+        for (verbindungen.zumAnfang(); !verbindungen.istHinterEnde(); verbindungen.vor()) {
+            const TBildPfad* pfad = verbindungen.gibAktuelles();
+            if (pfad->gibVon() == pfad->gibNach())
+                zustaende |= engine->gibVerbindungsGrenzen(pfad).adjusted(0, 0, leinwandRand, leinwandRand);
+        }
+    }
     const int noetigBreite = zustaende.isEmpty() ? 0 : zustaende.right() + 1;
     const int noetigHoehe = zustaende.isEmpty() ? 0 : zustaende.bottom() + 1;
     const int staerke = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);

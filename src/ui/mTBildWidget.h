@@ -27,8 +27,9 @@ bool fuehreSicherAus(TMeldungen* meldungen, const std::function<void()>& befehl)
 //
 //     document = (window + verschiebung) / zoom
 //
-// The picture (a TBild) is the drawing area: it holds every state with a small margin and is
-// never smaller than the view at 100 %; scroll bars appear when the zoomed picture does not fit.
+// The picture (a TBild) is the drawing area: it holds every state and every loop with its label
+// with a small margin and is never smaller than the view at 100 %; scroll bars appear when the
+// zoomed picture does not fit.
 // At 100 % without smoothing the view shows the picture's pixels one to one; otherwise the
 // engine draws the whole diagram again on the view's own painter (antialiased when the option
 // "Geglättete Darstellung" is on), through the same drawing code as the picture.

@@ -131,7 +131,11 @@ void TAnsichtTest::leinwandHaeltJedenZustand() {
     TBildWidget* ansicht = k->imAusgabe;
     const QRect zustaende = k->gibEngine().gibZustandsGrenzen(TBildWidget::leinwandRand);
     QCOMPARE(zustaende.right() + 1, 60 + 900 + 20 + 3);
-    QCOMPARE(k->gibBild().gibBreite(), zustaende.right() + 1);
+    // The loops of the right column reach beyond its states: the picture holds them too.
+    const QRect zeichnung = k->gibEngine().gibZeichnungsGrenzen(false);
+    QVERIFY(zeichnung.right() > zustaende.right());
+    QCOMPARE(k->gibBild().gibBreite(), zeichnung.right() + 1 + TBildWidget::leinwandRand);
+    QVERIFY(k->gibBild().gibBreite() > zustaende.right() + 1);
     // The height fits the view less the horizontal scroll bar.
     QCOMPARE(k->gibBild().gibHoehe(), ansicht->gibSichtflaeche().height());
     QVERIFY(ansicht->findChild<QScrollBar*>(QStringLiteral("hBalken"))->isVisible());
@@ -339,7 +343,14 @@ void TAnsichtTest::ziehenUeberDenRandFolgt() {
     const QPoint los(640, 60);
     QTest::mouseRelease(ansicht, Qt::LeftButton, Qt::NoModifier, los);
     QVERIFY(z->gibX() > breite + 150);
-    QCOMPARE(k->gibBild().gibBreite(), z->gibX() + z->gibRadius() + TBildWidget::leinwandRand);
+    // The picture ends with its margin behind q2's loop, which reaches beyond q2.
+    QRect schleife;
+    auto& verbindungen = k->gibEngine().gibVerbindungenListe();
+    for (verbindungen.zumAnfang(); !verbindungen.istHinterEnde(); verbindungen.vor())
+        if (verbindungen.gibAktuelles()->gibVon() == z && verbindungen.gibAktuelles()->gibNach() == z)
+            schleife = k->gibEngine().gibVerbindungsGrenzen(verbindungen.gibAktuelles());
+    QVERIFY(schleife.right() + 1 > z->gibX() + z->gibRadius());
+    QCOMPARE(k->gibBild().gibBreite(), schleife.right() + 1 + TBildWidget::leinwandRand);
     QVERIFY(ansicht->gibSichtbarenBereich().contains(QPointF(z->gibX(), z->gibY())));
     // One step: back where it was.
     haupt->mbBearbeitenRueckgaengig->trigger();

@@ -248,7 +248,7 @@ void TZugangTest::zeichnungNenntZustaendeUndVerbindungen() {
     QVERIFY(gruen != nullptr);
     const QPoint ursprung = k->imAusgabe->mapToGlobal(QPoint(0, 0));
     QCOMPARE(gruen->rect(), QRect(ursprung + QPoint(280, 280), QSize(40, 40)));
-    QCOMPARE(z->childAt(ursprung.x() + 300, ursprung.y() + 290), gruen);
+    QCOMPARE(z->childAt(ursprung.x() + 100, ursprung.y() + 100), teil(k, QStringLiteral("Rot"), QAccessible::Graphic));
     QVERIFY(z->childAt(ursprung.x() + 200, ursprung.y() + 200) == nullptr);
     QVERIFY(!gruen->state().offscreen);
     k->imAusgabe->setzeZoom(3.0, QPointF(0, 0));
