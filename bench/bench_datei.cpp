@@ -7,12 +7,18 @@
 //   speichere  against a durable plain write of the same bytes: write, fdatasync, rename (target:
 //              at most 2.5 times); a plain std::ofstream into the page cache for reference.
 // The ratios are printed at the end, also when only aggregates are reported.
+//   speichereImVergleich  the same comparison within one benchmark, each iteration saving the
+//              document and then writing its bytes through a QSaveFile that commits them to the
+//              disk (the way the program writes every file), so that both meet the same disk;
+//              counters give the ratio of the thread's CPU time and of the wall time (target:
+//              at most 2.5 times), and the share of putting the bytes together.
 #include "diagram/mTZantoEngine.h"
 #include "platform/mTBild.h"
 #include "platform/mTMeldungen.h"
 #include "platform/mTOptionenSpeicher.h"
 
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -21,9 +27,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -223,6 +231,79 @@ void BM_ofstream(benchmark::State& state, int n) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(inhalt.size()));
 }
 
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double wandMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// One iteration saves the document, then writes the same bytes through a save file of their
+// own; the iteration's time is that of speichere alone. CPU time is the thread's, the kernel's
+// work for the writes included.
+void BM_speichereImVergleich(benchmark::State& state, int n) {
+    const std::string& quelle = dokumentDatei(n);
+    TDokument dok;
+    if (!dok.engine.lade(quelle))
+        state.SkipWithError("lade failed");
+    const std::string& inhalt = umgebung().inhalte["zustaende" + std::to_string(n)];
+    const std::string ziel = umgebung().ziel();
+    const QString schlicht = QString::fromStdString(ziel + ".schlicht");
+    double speichereCpu = 0, speichereWand = 0, schlichtCpu = 0, schlichtWand = 0, inhaltCpu = 0;
+    // Each write's flush has to wait for what the disk still does for the one before; the order
+    // changes with each iteration, so that neither always comes second.
+    const auto speichern = [&] {
+        const double c = threadCpuMs(), w = wandMs();
+        if (!dok.engine.speichere(ziel, false))
+            state.SkipWithError("speichere failed");
+        speichereCpu += threadCpuMs() - c;
+        const double dauer = wandMs() - w;
+        speichereWand += dauer;
+        return dauer;
+    };
+    const auto schlichtSchreiben = [&] {
+        const double c = threadCpuMs(), w = wandMs();
+        QSaveFile datei(schlicht);
+        bool gut = datei.open(QIODevice::WriteOnly);
+        gut = gut && datei.write(inhalt.data(), qint64(inhalt.size())) == qint64(inhalt.size());
+        gut = gut && datei.commit();
+        schlichtCpu += threadCpuMs() - c;
+        schlichtWand += wandMs() - w;
+        if (!gut)
+            state.SkipWithError("the plain write failed");
+    };
+    bool zuerstSpeichern = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!zuerstSpeichern)
+            schlichtSchreiben();
+        state.ResumeTiming();
+        const double dauer = speichern();
+        state.SetIterationTime(dauer / 1e3);
+        state.PauseTiming();
+        if (zuerstSpeichern)
+            schlichtSchreiben();
+        zuerstSpeichern = !zuerstSpeichern;
+        const double c = threadCpuMs();
+        benchmark::DoNotOptimize(dok.engine.gibDateiInhalt().size());
+        inhaltCpu += threadCpuMs() - c;
+        state.ResumeTiming();
+    }
+    std::ifstream ein(ziel, std::ios::binary);
+    if (std::string(std::istreambuf_iterator<char>(ein), {}) != inhalt)
+        state.SkipWithError("the saved file differs from the generated one");
+    const double k = double(state.iterations());
+    state.counters["speichere_cpu_ms"] = speichereCpu / k;
+    state.counters["schlicht_cpu_ms"] = schlichtCpu / k;
+    state.counters["Inhalt_cpu_ms"] = inhaltCpu / k;
+    state.counters["Verhaeltnis_cpu"] = schlichtCpu > 0 ? speichereCpu / schlichtCpu : 0;
+    state.counters["Verhaeltnis_wand"] = schlichtWand > 0 ? speichereWand / schlichtWand : 0;
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(inhalt.size()));
+}
+
 // Collects the times of every run and prints the comparisons at the end: CPU time for reading
 // and drawing (the machines that run this are shared), wall time for writing (fdatasync waits
 // for the disk without using the processor). With repetitions the median counts.
@@ -238,6 +319,9 @@ public:
             std::string name = r.run_name.str();
             if (const auto p = name.find("/real_time"); p != std::string::npos)
                 name.erase(p);
+            if (name.rfind("speichereImVergleich/", 0) == 0 &&
+                (r.run_type == Run::RT_Iteration || r.aggregate_name == "median"))
+                imVergleich.push_back({r.counters.at("Verhaeltnis_wand").value, r.counters.at("Verhaeltnis_cpu").value});
             if (r.run_type == Run::RT_Iteration)
                 einzeln[name].push_back(zeit);
             else if (r.aggregate_name == "median")
@@ -261,6 +345,12 @@ public:
         std::printf("speichere against std::ofstream into the page cache (wall time, ms; reference):\n");
         for (int n : {1000, 20000})
             vergleiche("speichere/" + std::to_string(n), "ofstream/" + std::to_string(n), true);
+        if (!imVergleich.empty()) {
+            std::printf("\nspeichere of 20,000 states against a QSaveFile write of the same bytes, in the same "
+                        "iterations (target <= 2.5):\n");
+            for (const auto& [wand, cpu] : imVergleich)
+                std::printf("  wall time ratio %5.2f   CPU time ratio %5.2f\n", wand, cpu);
+        }
     }
 
     static constexpr int groessen[] = {1000, 5000, 20000};
@@ -296,6 +386,7 @@ private:
     }
     std::map<std::string, std::vector<std::pair<double, double>>> einzeln;
     std::map<std::string, std::pair<double, double>> median;
+    std::vector<std::pair<double, double>> imVergleich;
 };
 
 } // namespace
@@ -324,6 +415,9 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
+    benchmark::RegisterBenchmark("speichereImVergleich/20000", BM_speichereImVergleich, 20000)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
