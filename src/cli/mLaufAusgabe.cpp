@@ -1,11 +1,15 @@
 #include "cli/mLaufAusgabe.h"
 
 #include "cli/mEKommandozeilenFehler.h"
+#include "platform/mEZantoFehler.h"
+#include "platform/mGanzLesen.h"
 #include "platform/mTextHilfen.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QStringDecoder>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,29 +60,67 @@ std::string wortAusArgument(const QString& wort) {
     return bytes;
 }
 
-std::vector<std::string> leseWortliste(const std::string& datei) {
-    QFile f(pfadZuQString(datei));
-    if (!f.open(QIODevice::ReadOnly))
+TWortliste leseWortliste(const std::string& datei) {
+    std::string inhalt;
+    try {
+        inhalt = leseDateiGanz(datei);
+    } catch (const EZantoFehler& e) {
+        if (QFileInfo(pfadZuQString(datei)).size() > maxLeseGroesse)
+            throw EKommandozeilenFehler(nachUtf8(e.what()));
         throw EKommandozeilenFehler("Die Wortliste „" + datei + "“ kann nicht gelesen werden.");
-    const QByteArray inhalt = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw EKommandozeilenFehler("Die Wortliste „" + datei + "“ kann nicht gelesen werden.");
-
-    QStringDecoder utf8Dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8Dekoder.decode(inhalt);
-    if (utf8Dekoder.hasError())
-        text = ausWindows1252(std::string_view(inhalt.constData(), std::size_t(inhalt.size())));
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-
-    std::vector<std::string> woerter;
-    QStringList zeilen = text.split(QLatin1Char('\n'));
-    if (!zeilen.isEmpty() && zeilen.last().isEmpty())
-        zeilen.removeLast();
-    for (QString& zeile : zeilen) {
-        if (zeile.endsWith(QLatin1Char('\r')))
-            zeile.chop(1);
-        woerter.push_back(wortAusArgument(zeile));
     }
-    return woerter;
+
+    // Where each line ends (at its line break, or at the end of the file).
+    std::vector<std::uint32_t> enden;
+    {
+        std::size_t anzahl = 0;
+        for (const char c : inhalt)
+            anzahl += c == '\n';
+        enden.reserve(anzahl + 1);
+    }
+    for (std::size_t p = inhalt.find('\n'); p != std::string::npos; p = inhalt.find('\n', p + 1))
+        enden.push_back(std::uint32_t(p));
+    if (!inhalt.empty() && inhalt.back() != '\n')
+        enden.push_back(std::uint32_t(inhalt.size()));
+    // A line without its line break and a CR before it.
+    const auto zeile = [&inhalt](std::size_t anfang, std::size_t ende) {
+        std::string_view z = std::string_view(inhalt).substr(anfang, ende - anfang);
+        if (!z.empty() && z.back() == '\r')
+            z.remove_suffix(1);
+        return z;
+    };
+
+    // UTF-8 unless some line is not: no character of UTF-8 spans a line break.
+    QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    for (std::size_t i = 0, anfang = 0; i < enden.size() && !dekoder.hasError(); anfang = enden[i++] + 1) {
+        const std::string_view z = zeile(anfang, enden[i]);
+        (void)dekoder.decode(QByteArrayView(z.data(), qsizetype(z.size())));
+    }
+    const bool utf8 = !dekoder.hasError();
+
+    // The words are written over the bytes they come from: no word is longer than its line. A
+    // Windows-1252 word is the line's bytes as they are.
+    std::size_t ende = 0;
+    for (std::size_t i = 0, anfang = 0; i < enden.size(); ++i) {
+        const std::size_t naechste = std::size_t(enden[i]) + 1;
+        std::string_view z = zeile(anfang, enden[i]);
+        std::string wort;
+        if (utf8) {
+            QString text = QString::fromUtf8(z.data(), qsizetype(z.size()));
+            if (i == 0 && text.startsWith(QChar(0xFEFF)))
+                text.remove(0, 1);
+            wort = wortAusArgument(text);
+            z = wort;
+        }
+        std::copy(z.begin(), z.end(), inhalt.begin() + std::ptrdiff_t(ende));
+        ende += z.size();
+        enden[i] = std::uint32_t(ende);
+        anfang = naechste;
+    }
+    inhalt.resize(ende);
+    inhalt.shrink_to_fit();
+    TWortliste liste;
+    liste.woerter = std::move(inhalt);
+    liste.enden = std::move(enden);
+    return liste;
 }

@@ -49,11 +49,11 @@ int TBefehlRun::fuehreAus(const QCommandLineParser& parser, TKonsole& konsole) {
     std::vector<std::string> woerter;
     for (qsizetype i = 1; i < argumente.size(); ++i)
         woerter.push_back(wortAusArgument(argumente.at(i)));
-    if (parser.isSet(QStringLiteral("words"))) {
-        const std::vector<std::string> liste = leseWortliste(qStringZuPfad(parser.value(QStringLiteral("words"))));
-        woerter.insert(woerter.end(), liste.begin(), liste.end());
-    }
-    if (woerter.empty())
+    // The list's words stay in the list: it holds them in far less memory than one string each.
+    TWortliste liste;
+    if (parser.isSet(QStringLiteral("words")))
+        liste = leseWortliste(qStringZuPfad(parser.value(QStringLiteral("words"))));
+    if (woerter.empty() && liste.gibAnzahl() == 0)
         throw EKommandozeilenFehler("Keine Wörter angegeben: Wörter nach der Datei oder --words LISTE.");
     const bool zeichenweise = parser.isSet(QStringLiteral("zeichenweise"));
     const bool leerzeichen = parser.isSet(QStringLiteral("leerzeichen"));
@@ -71,14 +71,18 @@ int TBefehlRun::fuehreAus(const QCommandLineParser& parser, TKonsole& konsole) {
     TLaufAutomat lauf(automat.gibTabelle());
     QJsonArray json;
     std::vector<TTextZeile> zeilen;
-    for (const std::string& wort : woerter) {
+    const auto laufe = [&](const std::string& wort) {
         const std::vector<std::string> symbole = zerlegeWort(wort, zerlegung);
         const TLaufErgebnis ergebnis = lauf.lauf(symbole);
         if (format == TAusgabeFormat::Json)
             json.append(laufAlsJson(wort, symbole, ergebnis));
         else
             zeilen.push_back(laufAlsZeile(wort, symbole, ergebnis));
-    }
+    };
+    for (const std::string& wort : woerter)
+        laufe(wort);
+    for (std::size_t i = 0; i < liste.gibAnzahl(); ++i)
+        laufe(std::string(liste.gibWort(i)));
     switch (format) {
     case TAusgabeFormat::Json:
         konsole.schreibe(alsJson(QJsonDocument(json)));

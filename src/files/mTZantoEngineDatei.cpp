@@ -8,11 +8,11 @@
 #include "diagram/mTBildZustand.h"
 #include "platform/mDateiTexte.h"
 #include "platform/mEZantoFehler.h"
+#include "platform/mGanzLesen.h"
 #include "platform/mTIniDatei.h"
 #include "platform/mTMeldungen.h"
 #include "platform/mTextHilfen.h"
 
-#include <QFile>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -82,15 +82,9 @@ bool gleichOhneGrossKlein(const std::string& a, const std::string& b) {
 }
 
 // The file's content as an INI file. A file that exists but cannot be read is an error of its
-// own: read as empty it would pass for an empty automaton.
+// own: read as empty it would pass for an empty automaton. So is a file too large to be read.
 TIniDatei leseIniDatei(const std::string& datei) {
-    QFile f(pfadZuQString(datei));
-    if (!f.open(QIODevice::ReadOnly))
-        throw EZantoFehler(formatiereMeldung("Datei %s kann nicht gelesen werden", pfadFuerMeldung(datei)));
-    const QByteArray inhalt = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw EZantoFehler(formatiereMeldung("Datei %s kann nicht gelesen werden", pfadFuerMeldung(datei)));
-    return TIniDatei::ausInhalt(datei, std::string_view(inhalt.constData(), std::size_t(inhalt.size())));
+    return TIniDatei::ausBytes(datei, leseDateiGanz(datei));
 }
 
 // Whether the file holds any section of either layout; anything else (a text file, random

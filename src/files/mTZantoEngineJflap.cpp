@@ -21,12 +21,12 @@
 #include "diagram/mTBildZustand.h"
 #include "platform/mDateiTexte.h"
 #include "platform/mEZantoFehler.h"
+#include "platform/mGanzLesen.h"
 #include "platform/mGanzSchreiben.h"
 #include "platform/mTMeldungen.h"
 #include "platform/mTextHilfen.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -343,12 +343,8 @@ bool TZantoEngine::ladeJflap(const std::string& datei) {
         meldungen->warnung(w1252("Die ausgewählte Datei exisitiert nicht!"));
         return false;
     }
-    QFile f(pfadZuQString(datei));
-    if (!f.open(QIODevice::ReadOnly))
-        throw EZantoFehler(formatiereMeldung("Datei %s kann nicht gelesen werden", pfadFuerMeldung(datei)));
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw EZantoFehler(formatiereMeldung("Datei %s kann nicht gelesen werden", pfadFuerMeldung(datei)));
+    const std::string gelesen = leseDateiGanz(datei);
+    const QByteArray bytes = QByteArray::fromRawData(gelesen.data(), qsizetype(gelesen.size()));
 
     const auto verweigere = [&](const std::string& grund) {
         meldungen->warnung(

@@ -1,11 +1,11 @@
 #include "platform/mProgrammOrte.h"
 
 #include "platform/mEZantoFehler.h"
+#include "platform/mGanzLesen.h"
 #include "platform/mGanzSchreiben.h"
 #include "platform/mTextHilfen.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -41,12 +41,10 @@ std::string gibKonfigurationsDatei(const std::string& programmverzeichnis, const
         return beimProgramm;
     if (!dateiExistiert(beimProgramm))
         return beimBenutzer;
-    QFile vorlage(pfadZuQString(beimProgramm));
-    if (!vorlage.open(QIODevice::ReadOnly))
-        return beimProgramm;
-    const QByteArray inhalt = vorlage.readAll();
     try {
-        schreibeDateiGanz(beimBenutzer, std::string_view(inhalt.constData(), std::size_t(inhalt.size())));
+        // A template that cannot be read, or is too large to be, stays where it is; reading the
+        // options then says why.
+        schreibeDateiGanz(beimBenutzer, leseDateiGanz(beimProgramm));
     } catch (const EZantoFehler&) {
         return beimProgramm;
     }

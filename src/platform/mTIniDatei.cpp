@@ -1,10 +1,10 @@
 #include "platform/mTIniDatei.h"
 
 #include "platform/mEZantoFehler.h"
+#include "platform/mGanzLesen.h"
 #include "platform/mGanzSchreiben.h"
 #include "platform/mTextHilfen.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -62,25 +62,36 @@ std::uint32_t mitSektion(std::uint32_t streuwert, std::uint32_t sektion) {
 TIniDatei::TIniDatei(std::string p, OhneDatei) : pfad(std::move(p)) {}
 
 TIniDatei::TIniDatei(std::string p) : pfad(std::move(p)) {
-    const QString name = pfadZuQString(pfad);
-    if (pfad.empty() || !QFileInfo(name).isFile())
+    const QFileInfo info(pfadZuQString(pfad));
+    if (pfad.empty() || !info.isFile())
         return;
-    QFile datei(name);
-    if (!datei.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray inhalt = datei.readAll();
-    lies(std::string_view(inhalt.constData(), std::size_t(inhalt.size())));
+    if (info.size() > maxLeseGroesse)
+        throw EZantoFehler(meldungZuGross(pfad, info.size()));
+    try {
+        speicher = leseDateiGanz(pfad);
+    } catch (const EZantoFehler&) {
+        speicher.clear();
+        return; // an unreadable file reads as an empty one
+    }
+    lies();
 }
 
 TIniDatei TIniDatei::ausInhalt(std::string p, std::string_view inhalt) {
     TIniDatei ini(std::move(p), OhneDatei{});
-    ini.lies(inhalt);
+    ini.speicher.assign(inhalt);
+    ini.lies();
     return ini;
 }
 
-void TIniDatei::lies(std::string_view quelle) {
-    // Names, keys and values stay where they are in the copy of the content.
-    speicher.assign(quelle);
+TIniDatei TIniDatei::ausBytes(std::string p, std::string&& inhalt) {
+    TIniDatei ini(std::move(p), OhneDatei{});
+    ini.speicher = std::move(inhalt);
+    ini.lies();
+    return ini;
+}
+
+void TIniDatei::lies() {
+    // Names, keys and values stay where they are in the content.
     const std::string_view inhalt = speicher;
     std::uint32_t aktuelle = keiner;
     std::size_t pos = 0;

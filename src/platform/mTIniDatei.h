@@ -23,10 +23,13 @@ class TIniDatei {
 public:
     using Eintrag = std::pair<std::string, std::string>;
 
-    // Reads the file when it exists; a missing or unreadable file gives an empty INI file.
+    // Reads the file when it exists; a missing or unreadable file gives an empty INI file. A file
+    // larger than maxLeseGroesse is not read: throws EZantoFehler (meldungZuGross).
     explicit TIniDatei(std::string pfad);
     // An INI file with the given content, saved to `pfad` by `speichere`.
     static TIniDatei ausInhalt(std::string pfad, std::string_view inhalt);
+    // The same, taking the bytes over without a copy.
+    static TIniDatei ausBytes(std::string pfad, std::string&& inhalt);
 
     std::string leseString(const std::string& sektion, const std::string& schluessel,
                            const std::string& vorgabe) const;
@@ -110,7 +113,8 @@ private:
     std::uint32_t findeEintragExakt(std::uint32_t sektion, std::string_view schluessel) const;
     void fuegeEintragEin(std::uint32_t sektion, std::string_view schluessel, std::string_view wert);
     static void wachse(Index& index);
-    void lies(std::string_view inhalt);
+    // Reads the content held in `speicher`.
+    void lies();
 
     std::string pfad;
     std::string speicher;

@@ -4,6 +4,7 @@
 #include "diagram/mAutomatenTabellen.h"
 #include "diagram/mTZantoEngine.h"
 #include "platform/mEZantoFehler.h"
+#include "platform/mGanzLesen.h"
 #include "platform/mGanzSchreiben.h"
 #include "platform/mTMeldungen.h"
 #include "platform/mTextHilfen.h"
@@ -12,7 +13,6 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -329,18 +329,19 @@ void TMehrereWoerterForm::reject() {
 }
 
 bool TMehrereWoerterForm::ladeWoerter(const std::string& pfad) {
-    QFile datei(pfadZuQString(pfad));
-    QByteArray inhalt;
-    if (datei.open(QIODevice::ReadOnly))
-        inhalt = datei.readAll();
-    if (!datei.isOpen() || datei.error() != QFileDevice::NoError) {
-        meldungen->fehler(formatiereMeldung("Datei %s kann nicht gelesen werden", pfadFuerMeldung(pfad)));
+    std::string inhalt;
+    try {
+        // A file too large to be read is refused with its size, as every reader does.
+        inhalt = leseDateiGanz(pfad);
+    } catch (const EZantoFehler& e) {
+        meldungen->fehler(e.what());
         return false;
     }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(inhalt);
+    QString text = utf8.decode(QByteArrayView(inhalt.data(), qsizetype(inhalt.size())));
     if (utf8.hasError())
-        text = ausWindows1252(std::string_view(inhalt.constData(), std::size_t(inhalt.size())));
+        text = ausWindows1252(inhalt);
+    std::string().swap(inhalt);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));

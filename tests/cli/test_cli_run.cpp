@@ -1,6 +1,7 @@
 // zanto-cli run: the same answers as stepping by hand in the window.
 #include "cliHilfen.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -133,6 +134,32 @@ TEST(CliRun, ZeichenweiseUndOhneUebergang) {
     const TCliErgebnis beides = starteCli({"run", datei, "1", "--zeichenweise", "--leerzeichen"});
     EXPECT_EQ(beides.code, 2);
     EXPECT_TRUE(beides.fehler.contains(QStringLiteral("schließen einander aus"))) << beides.fehler.toStdString();
+}
+
+// A word list or an automaton file above 64 MiB is refused before it is read: exit code 2, as
+// for any file that cannot be read, and a message naming the file and its size. The files are
+// sparse, made in an instant.
+TEST(CliRun, ZuGrosseDateien) {
+    TCliOrdner ordner;
+    const QString datei = ordner.schreibe("dea.ea", deaMitFehlerzustand);
+    const QString gross = ordner.pfad(QStringLiteral("gross.txt"));
+    const QString grossEa = ordner.pfad(QStringLiteral("gross.ea"));
+    for (const QString& p : {gross, grossEa}) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(64) * 1024 * 1024 + 1));
+    }
+    const QString groesse =
+        QStringLiteral(" ist zu groß: 67.108.865 Bytes (64,1 MiB). Zanto liest nur Dateien bis 64 MiB (67.108.864 Bytes).");
+
+    const TCliErgebnis liste = starteCli({"run", datei, "--words", gross});
+    EXPECT_EQ(liste.code, 2);
+    EXPECT_TRUE(liste.fehler.contains(QStringLiteral("Die Datei ") + gross + groesse)) << liste.fehler.toStdString();
+    EXPECT_TRUE(liste.ausgabe.isEmpty());
+
+    const TCliErgebnis automat = starteCli({"run", grossEa, "a"});
+    EXPECT_EQ(automat.code, 2);
+    EXPECT_TRUE(automat.fehler.contains(QStringLiteral("Die Datei ") + grossEa + groesse)) << automat.fehler.toStdString();
 }
 
 } // namespace

@@ -5,8 +5,12 @@
 #include "automaton/mTZustand.h"
 #include "diagram/mTBildZustand.h"
 #include "platform/mEZantoFehler.h"
+#include "platform/mGanzLesen.h"
 #include "platform/mTextHilfen.h"
 
+#include <QFile>
+
+#include <functional>
 #include <string>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -378,5 +382,46 @@ INSTANTIATE_TEST_SUITE_P(
         ZahlFall{"altVersatzOhneKomma", "[Zustände]\na=1,1\n[Verbindungen]\na,a=aº\n",
                  "'' ist kein gültiger Integerwert"}),
     [](const ::testing::TestParamInfo<ZahlFall>& info) { return std::string(info.param.name); });
+
+// Every file the program reads is refused above 64 MiB before a byte of it is read, with the
+// message that names it and its size; the options keep their values. The files are sparse: made
+// in an instant, they take no room on the disk, and reading one would take seconds.
+TEST_F(EaDatei, zuGrosseDateienWerdenNichtGelesen) {
+    struct Fall {
+        const char* datei;
+        std::function<void(TDokument&, const std::string&)> lies;
+    };
+    const Fall faelle[] = {
+        {"gross.ea", [](TDokument& dok, const std::string& p) { dok.engine.lade(p); }},
+        {"gross.JFF", [](TDokument& dok, const std::string& p) { dok.engine.lade(p); }},
+        {"alt.ea", [](TDokument& dok, const std::string& p) { dok.engine.ladeAltesFormat(p); }},
+        {"config.ini", [](TDokument& dok, const std::string& p) { dok.optionen.lade(p); }},
+    };
+    for (const Fall& fall : faelle) {
+        const std::string datei = pfad(fall.datei);
+        {
+            QFile f(pfadZuQString(datei));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(f.resize(maxLeseGroesse + 1));
+        }
+        TDokument dok;
+        try {
+            fall.lies(dok, datei);
+            ADD_FAILURE() << fall.datei << " was read";
+        } catch (const EZantoFehler& fehler) {
+            EXPECT_EQ(nachUtf8(fehler.what()),
+                      "Die Datei " + nachUtf8(pfadFuerMeldung(datei)) +
+                          " ist zu groß: 67.108.865 Bytes (64,1 MiB). Zanto liest nur Dateien bis 64 MiB "
+                          "(67.108.864 Bytes).")
+                << fall.datei;
+        }
+        EXPECT_TRUE(dok.meldungen.meldungen.empty()) << fall.datei;
+        EXPECT_EQ(dok.optionen.gibNeuzeichnenModus(), 0) << fall.datei;
+    }
+    // The size is given in MiB rounded up, so that no file over the limit shows as 64,0.
+    EXPECT_EQ(meldungZuGross("x", std::int64_t(1) << 40),
+              w1252("Die Datei x ist zu groß: 1.099.511.627.776 Bytes (1.048.576,0 MiB). Zanto liest nur "
+                    "Dateien bis 64 MiB (67.108.864 Bytes)."));
+}
 
 } // namespace

@@ -218,6 +218,22 @@ void TMehrereWoerterTest::wortlisteAusDatei() {
     QVERIFY(!form->ladeWoerter(qStringZuPfad(ordner->filePath(QStringLiteral("fehlt.txt")))));
     QVERIFY(antworten->alleBeantwortet());
     QCOMPARE(form->eWoerter->toPlainText(), QStringLiteral("a\n\u00E4\n"));
+
+    // A list above 64 MiB (sparse, made in an instant): refused before it is read, with its size.
+    const QString gross = ordner->filePath(QStringLiteral("gross.txt"));
+    {
+        QFile datei(gross);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        QVERIFY(datei.resize(qint64(64) * 1024 * 1024 + 1));
+    }
+    antworten->dann(meldung(QStringLiteral("Fehler"), QMessageBox::Critical,
+                            QStringLiteral("Die Datei ") + gross +
+                                QStringLiteral(" ist zu groß: 67.108.865 Bytes (64,1 MiB). Zanto liest nur Dateien "
+                                               "bis 64 MiB (67.108.864 Bytes)."),
+                            QStringLiteral("OK")));
+    QVERIFY(!form->ladeWoerter(qStringZuPfad(gross)));
+    QVERIFY(antworten->alleBeantwortet());
+    QCOMPARE(form->eWoerter->toPlainText(), QStringLiteral("a\n\u00E4\n"));
 }
 
 void TMehrereWoerterTest::csvMitBomUndQuotes() {
