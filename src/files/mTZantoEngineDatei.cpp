@@ -6,6 +6,7 @@
 #include "automaton/mTZustand.h"
 #include "diagram/mTBildPfad.h"
 #include "diagram/mTBildZustand.h"
+#include "files/mEaLeser.h"
 #include "platform/mDateiTexte.h"
 #include "platform/mEZantoFehler.h"
 #include "platform/mGanzLesen.h"
@@ -31,108 +32,15 @@ namespace {
 const std::string sektionVersion = "Version";
 const std::string sektionMain = "main";
 const std::string sektionZustaende = "Zust\xE4nde";
-const std::string sektionVerbindungen = "Verbindungen";
-const std::string sektionVariablen = "Variablen";
 const char trenner = '\xBA'; // "º"
 const std::string versionNea = "2.1";
 const std::string schluesselArt = "Art";
-
-// --- splitting at the first occurrence of a character --------------------------------------
-// When the character does not occur, the text before it is empty and the text after it is
-// the whole text.
-
-std::string vorErstem(const std::string& text, char c) {
-    const std::size_t p = text.find(c);
-    return p == std::string::npos ? std::string() : text.substr(0, p);
-}
-
-std::string nachErstem(const std::string& text, char c) {
-    const std::size_t p = text.find(c);
-    return p == std::string::npos ? text : text.substr(p + 1);
-}
-
-bool enthaelt(const std::string& text, char c) {
-    return text.find(c) != std::string::npos;
-}
-
-// States are placed and dragged on the picture, so their centres lie within a few thousand
-// pixels of it. A centre beyond this bound is not a drawing of this program, and the drawing
-// arithmetic is not made for it: the file is refused like any other malformed one.
-constexpr int groessteKoordinate = 1000000;
-
-bool istKoordinate(int wert) {
-    return wert >= -groessteKoordinate && wert <= groessteKoordinate;
-}
-
-// Section names are looked up without regard to ASCII letter case, as the INI component does.
-bool gleichOhneGrossKlein(const std::string& a, const std::string& b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
 
 // The file's content as an INI file. A file that exists but cannot be read is an error of its
 // own: read as empty it would pass for an empty automaton. So is a file too large to be read.
 TIniDatei leseIniDatei(const std::string& datei) {
     return TIniDatei::ausBytes(datei, leseDateiGanz(datei));
 }
-
-// Whether the file holds any section of either layout; anything else (a text file, random
-// bytes) is not an automaton, however it would read.
-bool istAutomatendatei(const TIniDatei& ini) {
-    for (const std::string& sektion :
-         {sektionVersion, sektionMain, sektionZustaende, sektionVerbindungen, sektionVariablen})
-        if (ini.hatSektion(sektion))
-            return true;
-    return false;
-}
-
-// A name, input or output longer than the editor accepts.
-bool istZuLang(const std::string& text) {
-    return text.size() > maxTextLaenge;
-}
-
-// Whether an input of an older-layout connection value (the text after its first ",": every
-// input followed by the separator, text after the last one ignored) is too long.
-bool hatZuLangeEingabe(const std::string& eingaben) {
-    if (eingaben.size() <= maxTextLaenge)
-        return false;
-    std::size_t anfang = 0;
-    for (std::size_t p = eingaben.find(trenner); p != std::string::npos; p = eingaben.find(trenner, anfang)) {
-        if (p - anfang > maxTextLaenge)
-            return true;
-        anfang = p + 1;
-    }
-    // Without any separator the one input is the empty text before it.
-    return false;
-}
-
-// The drawn states read so far, by exact name; the first of equal names wins. The index never
-// owns the states.
-class TNamensIndex {
-public:
-    explicit TNamensIndex(std::size_t anzahl) { index.reserve(anzahl); }
-
-    void fuegeEin(TBildZustand* zustand) { index.try_emplace(zustand->gibZustand()->gibName(), zustand); }
-
-    TBildZustand* finde(const std::string& name) const {
-        const auto gefunden = index.find(name);
-        return gefunden == index.end() ? nullptr : gefunden->second;
-    }
-
-private:
-    std::unordered_map<std::string, TBildZustand*> index;
-};
 
 // While a file is read, its states and connections are built apart from the picture, so that
 // nothing is drawn until the whole document is there. `jetzt` (or, on any other way out, the
@@ -525,6 +433,53 @@ std::string TZantoEngine::gibDateiInhalt() {
 
 // --- reading ----------------------------------------------------------------------------------
 
+namespace {
+
+// Makes the engine's document of an .ea file as read (see leseEaInhalt). What was read before a
+// fault stays in the document, as it was read; only a file read whole is drawn. True when it was.
+bool uebernimm(TZantoEngine& engine, const TEaInhalt& inhalt) {
+    engine.leereDokument();
+    if (inhalt.typ)
+        engine.setzeTyp(*inhalt.typ);
+
+    TBildAnschluss anschluss(engine, engine.gibBildControl());
+    std::vector<TBildZustand*> bildZustaende;
+    bildZustaende.reserve(inhalt.zustaende.size());
+    for (const TEaZustand& z : inhalt.zustaende) {
+        auto zustand = std::make_unique<TZustand>(z.name);
+        auto* bz = new TBildZustand(z.x, z.y, zustand.get(), nullptr, engine.gibRadius());
+        zustand.release(); // the drawn state's TZustand belongs to the engine from here on
+        engine.gibZustaende().fuegeAmEndeEin(bz);
+        if (z.akzeptiert)
+            bz->setzeAkzeptiert(true);
+        bildZustaende.push_back(bz);
+    }
+    for (const TEaVerbindung& v : inhalt.verbindungen) {
+        const TVerbindungsDaten& erster = v.eintraege.front();
+        auto* pfad = new TBildPfad(bildZustaende[v.von], bildZustaende[v.nach], erster.eingabe, erster.ausgabe,
+                                   nullptr);
+        engine.gibVerbindungenListe().fuegeAmEndeEin(pfad);
+        pfad->setzeVersatz(v.versatz);
+        pfad->uebernimmEintraege(TStringArray(v.eintraege.begin() + 1, v.eintraege.end()));
+    }
+    if (inhalt.ergebnis != TEaInhalt::Ergebnis::gelesen)
+        return false;
+    if (inhalt.start)
+        engine.setzeStartZustand(bildZustaende[*inhalt.start]);
+
+    anschluss.jetzt();
+    if (!inhalt.aelteresFormat) {
+        if (inhalt.fehlerZustand)
+            engine.schalteFehlerZustand(true);
+        // Switching the error state on is part of reading, not a step: the document is the file.
+        engine.gibSchritte().clear();
+    }
+    engine.zeichneAlles();
+    return true;
+}
+
+} // namespace
+
 bool TZantoEngine::lade(const std::string& datei) {
     if (!dateiExistiert(datei)) {
         meldungen->warnung(w1252("Die ausgewählte Datei exisitiert nicht!"));
@@ -545,100 +500,16 @@ bool TZantoEngine::ladeAusInhalt(const std::string& name, std::string_view inhal
 }
 
 bool TZantoEngine::leseDatei(const std::string& datei, const TIniDatei& ini) {
-    if (!istAutomatendatei(ini)) {
+    const TEaInhalt inhalt = leseEaInhalt(ini);
+    if (inhalt.ergebnis == TEaInhalt::Ergebnis::keinAutomat) {
         meldungen->warnung(
             formatiereMeldung(w1252("Die Datei %s enthält keinen Automaten."), pfadFuerMeldung(datei)));
         return false;
     }
-
-    leereDokument();
-
-    if (ini.leseString(sektionVersion, "Version", "1") == "1")
-        return leseAltesFormat(datei, ini);
-
-    const std::string typText = ini.leseString(sektionMain, "typ", "");
-    if (typText.empty()) {
-        if (ini.leseString(sektionMain, schluesselArt, "") != "NEA")
-            return false;
-        typ = typNEA;
-    } else if (typText == "DEA")
-        typ = typDEA;
-    else if (typText == "EDEA")
-        typ = typEDEA;
-
-    const std::vector<TIniDatei::Eintrag> zustandsEintraege = ini.leseSektion(sektionZustaende);
-    TNamensIndex baum(zustandsEintraege.size());
-    TBildAnschluss anschluss(*this, bild);
-
-    for (const TIniDatei::Eintrag& eintrag : zustandsEintraege) {
-        const std::string& schluessel = eintrag.first;
-        const std::string& wert = eintrag.second;
-        if (wert.empty() || !enthaelt(wert, ',') || !enthaelt(schluessel, ','))
-            return false;
-        const int x = strZuInt(vorErstem(wert, ','));
-        const int y = strZuInt(nachErstem(wert, ','));
-        if (!istKoordinate(x) || !istKoordinate(y))
-            return false;
-        if (istZuLang(nachErstem(schluessel, ',')))
-            return meldeZuLang(datei);
-        auto zustand = std::make_unique<TZustand>(nachErstem(schluessel, ','));
-        auto* bz = new TBildZustand(x, y, zustand.get(), nullptr, radius);
-        zustand.release(); // the drawn state's TZustand belongs to the engine from here on
-        zustaende.fuegeAmEndeEin(bz);
-        if (vorErstem(schluessel, ',') == "1")
-            bz->setzeAkzeptiert(true);
-        baum.fuegeEin(bz);
-    }
-
-    for (const std::string& sektion : ini.leseSektionen()) {
-        if (gleichOhneGrossKlein(sektion, sektionVersion) || gleichOhneGrossKlein(sektion, sektionMain) ||
-            gleichOhneGrossKlein(sektion, sektionZustaende))
-            continue;
-
-        // The first character is the versatz; the source name runs from the second character
-        // up to the first separator, the target name is everything after it.
-        const std::size_t p = sektion.find(trenner);
-        const std::string vonName =
-            p == std::string::npos || p < 1 ? std::string() : sektion.substr(1, p - 1);
-        const std::string nachName = nachErstem(sektion, trenner);
-        TBildZustand* von = baum.finde(vonName);
-        TBildZustand* nach = baum.finde(nachName);
-        if (von == nullptr || nach == nullptr)
-            return false;
-
-        const std::vector<TIniDatei::Eintrag> eintraege = ini.leseSektion(sektion);
-        if (eintraege.empty())
-            continue;
-        for (const TIniDatei::Eintrag& eintrag : eintraege)
-            if (istZuLang(eintrag.first) || istZuLang(eintrag.second))
-                return meldeZuLang(datei);
-        const int versatz = strZuInt(sektion.substr(0, 1));
-
-        auto* pfad = new TBildPfad(von, nach, eintraege.front().first, eintraege.front().second, nullptr);
-        verbindungen.fuegeAmEndeEin(pfad);
-        pfad->setzeVersatz(versatz);
-        TStringArray weitere;
-        weitere.reserve(eintraege.size() - 1);
-        for (std::size_t i = 1; i < eintraege.size(); ++i)
-            weitere.push_back({eintraege[i].first, eintraege[i].second});
-        pfad->uebernimmEintraege(weitere);
-    }
-
-    const std::string startName = ini.leseString(sektionMain, "Startzustand", "");
-    if (!startName.empty()) {
-        startZustand = baum.finde(startName);
-        if (startZustand == nullptr)
-            return false;
-    }
-
-    anschluss.jetzt();
-    if (ini.leseString(sektionMain, "Fehlerzustand", "false") == "true")
-        schalteFehlerZustand(true);
-    // Switching the error state on is part of reading, not a step: the document is the file.
-    schritte->clear();
-
-    zeichneAlles();
-    return true;
+    const bool gelesen = uebernimm(*this, inhalt);
+    if (inhalt.ergebnis == TEaInhalt::Ergebnis::zuLang)
+        return meldeZuLang(datei);
+    return gelesen;
 }
 
 bool TZantoEngine::ladeAltesFormat(const std::string& datei) {
@@ -654,71 +525,9 @@ bool TZantoEngine::meldeZuLang(const std::string& datei) {
 }
 
 bool TZantoEngine::leseAltesFormat(const std::string& datei, const TIniDatei& ini) {
-    leereDokument();
-    typ = typEDEA;
-
-    const std::vector<TIniDatei::Eintrag> zustandsEintraege = ini.leseSektion(sektionZustaende);
-    TNamensIndex baum(zustandsEintraege.size());
-    TBildAnschluss anschluss(*this, bild);
-
-    for (const TIniDatei::Eintrag& eintrag : zustandsEintraege) {
-        const std::string& schluessel = eintrag.first;
-        const std::string& wert = eintrag.second;
-        if (wert.empty())
-            return false;
-        const int x = strZuInt(vorErstem(wert, ','));
-        const int y = strZuInt(nachErstem(wert, ','));
-        if (!istKoordinate(x) || !istKoordinate(y))
-            return false;
-        const bool mitFlag = enthaelt(schluessel, ',');
-        if (istZuLang(mitFlag ? vorErstem(schluessel, ',') : schluessel))
-            return meldeZuLang(datei);
-        auto zustand = std::make_unique<TZustand>(mitFlag ? vorErstem(schluessel, ',') : schluessel);
-        auto* bz = new TBildZustand(x, y, zustand.get(), nullptr, radius);
-        zustand.release(); // the drawn state's TZustand belongs to the engine from here on
-        zustaende.fuegeAmEndeEin(bz);
-        if (mitFlag && nachErstem(schluessel, ',') == "1")
-            bz->setzeAkzeptiert(true);
-        baum.fuegeEin(bz);
-    }
-
-    for (const TIniDatei::Eintrag& eintrag : ini.leseSektion(sektionVerbindungen)) {
-        const std::string& schluessel = eintrag.first;
-        const std::string& wert = eintrag.second;
-        TBildZustand* von = baum.finde(vorErstem(schluessel, ','));
-        TBildZustand* nach = baum.finde(nachErstem(schluessel, ','));
-        std::string rest = nachErstem(wert, ',');
-        if (von == nullptr || nach == nullptr || rest.empty())
-            return false;
-        if (hatZuLangeEingabe(rest))
-            return meldeZuLang(datei);
-        const int versatz = strZuInt(vorErstem(wert, ','));
-
-        // Every input is followed by a separator; text after the last one is ignored.
-        auto* pfad = new TBildPfad(von, nach, vorErstem(rest, trenner), "", nullptr);
-        verbindungen.fuegeAmEndeEin(pfad);
-        pfad->setzeVersatz(versatz);
-        TStringArray weitere;
-        std::size_t anfang = rest.find(trenner);
-        if (anfang != std::string::npos) {
-            ++anfang;
-            for (std::size_t p = rest.find(trenner, anfang); p != std::string::npos;
-                 p = rest.find(trenner, anfang)) {
-                weitere.push_back({rest.substr(anfang, p - anfang), ""});
-                anfang = p + 1;
-            }
-        }
-        pfad->uebernimmEintraege(weitere);
-    }
-
-    const std::string startName = ini.leseString(sektionVariablen, "Startzustand", "");
-    if (!startName.empty()) {
-        startZustand = baum.finde(startName);
-        if (startZustand == nullptr)
-            return false;
-    }
-
-    anschluss.jetzt();
-    zeichneAlles();
-    return true;
+    const TEaInhalt inhalt = leseEaInhaltAlt(ini);
+    const bool gelesen = uebernimm(*this, inhalt);
+    if (inhalt.ergebnis == TEaInhalt::Ergebnis::zuLang)
+        return meldeZuLang(datei);
+    return gelesen;
 }

@@ -1,0 +1,252 @@
+#include "files/mEaLeser.h"
+
+#include "diagram/mTZantoEngine.h"
+#include "platform/mDateiTexte.h"
+#include "platform/mTIniDatei.h"
+#include "platform/mTextHilfen.h"
+
+#include <unordered_map>
+
+namespace {
+
+const std::string sektionVersion = "Version";
+const std::string sektionMain = "main";
+const std::string sektionZustaende = "Zust\xE4nde";
+const std::string sektionVerbindungen = "Verbindungen";
+const std::string sektionVariablen = "Variablen";
+const char trenner = '\xBA'; // "º"
+const std::string schluesselArt = "Art";
+
+using Ergebnis = TEaInhalt::Ergebnis;
+
+// --- splitting at the first occurrence of a character --------------------------------------
+// When the character does not occur, the text before it is empty and the text after it is
+// the whole text.
+
+std::string vorErstem(const std::string& text, char c) {
+    const std::size_t p = text.find(c);
+    return p == std::string::npos ? std::string() : text.substr(0, p);
+}
+
+std::string nachErstem(const std::string& text, char c) {
+    const std::size_t p = text.find(c);
+    return p == std::string::npos ? text : text.substr(p + 1);
+}
+
+bool enthaelt(const std::string& text, char c) {
+    return text.find(c) != std::string::npos;
+}
+
+// States are placed and dragged on the picture, so their centres lie within a few thousand
+// pixels of it. A centre beyond this bound is not a drawing of this program, and the drawing
+// arithmetic is not made for it: the file is refused like any other malformed one.
+constexpr int groessteKoordinate = 1000000;
+
+bool istKoordinate(int wert) {
+    return wert >= -groessteKoordinate && wert <= groessteKoordinate;
+}
+
+// Section names are looked up without regard to ASCII letter case, as the INI component does.
+bool gleichOhneGrossKlein(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i];
+        char y = b[i];
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<char>(y - 'A' + 'a');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+// Whether the file holds any section of either layout; anything else (a text file, random
+// bytes) is not an automaton, however it would read.
+bool istAutomatendatei(const TIniDatei& ini) {
+    for (const std::string& sektion :
+         {sektionVersion, sektionMain, sektionZustaende, sektionVerbindungen, sektionVariablen})
+        if (ini.hatSektion(sektion))
+            return true;
+    return false;
+}
+
+// A name, input or output longer than the editor accepts.
+bool istZuLang(const std::string& text) {
+    return text.size() > maxTextLaenge;
+}
+
+// Whether an input of an older-layout connection value (the text after its first ",": every
+// input followed by the separator, text after the last one ignored) is too long.
+bool hatZuLangeEingabe(const std::string& eingaben) {
+    if (eingaben.size() <= maxTextLaenge)
+        return false;
+    std::size_t anfang = 0;
+    for (std::size_t p = eingaben.find(trenner); p != std::string::npos; p = eingaben.find(trenner, anfang)) {
+        if (p - anfang > maxTextLaenge)
+            return true;
+        anfang = p + 1;
+    }
+    // Without any separator the one input is the empty text before it.
+    return false;
+}
+
+// The states read so far, by exact name; the first of equal names wins.
+class TNamensIndex {
+public:
+    explicit TNamensIndex(std::size_t anzahl) { index.reserve(anzahl); }
+
+    void fuegeEin(const std::string& name, std::size_t nummer) { index.try_emplace(name, nummer); }
+
+    std::optional<std::size_t> finde(const std::string& name) const {
+        const auto gefunden = index.find(name);
+        return gefunden == index.end() ? std::nullopt : std::optional<std::size_t>(gefunden->second);
+    }
+
+private:
+    std::unordered_map<std::string, std::size_t> index;
+};
+
+TEaInhalt mitErgebnis(TEaInhalt& inhalt, Ergebnis ergebnis) {
+    inhalt.ergebnis = ergebnis;
+    return std::move(inhalt);
+}
+
+} // namespace
+
+TEaInhalt leseEaInhalt(const TIniDatei& ini) {
+    TEaInhalt inhalt;
+    if (!istAutomatendatei(ini))
+        return mitErgebnis(inhalt, Ergebnis::keinAutomat);
+    if (ini.leseString(sektionVersion, "Version", "1") == "1")
+        return leseEaInhaltAlt(ini);
+
+    const std::string typText = ini.leseString(sektionMain, "typ", "");
+    if (typText.empty()) {
+        if (ini.leseString(sektionMain, schluesselArt, "") != "NEA")
+            return mitErgebnis(inhalt, Ergebnis::ungueltig);
+        inhalt.typ = TZantoEngine::typNEA;
+    } else if (typText == "DEA")
+        inhalt.typ = TZantoEngine::typDEA;
+    else if (typText == "EDEA")
+        inhalt.typ = TZantoEngine::typEDEA;
+
+    const std::vector<TIniDatei::Eintrag> zustandsEintraege = ini.leseSektion(sektionZustaende);
+    TNamensIndex baum(zustandsEintraege.size());
+    inhalt.zustaende.reserve(zustandsEintraege.size());
+    for (const TIniDatei::Eintrag& eintrag : zustandsEintraege) {
+        const std::string& schluessel = eintrag.first;
+        const std::string& wert = eintrag.second;
+        if (wert.empty() || !enthaelt(wert, ',') || !enthaelt(schluessel, ','))
+            return mitErgebnis(inhalt, Ergebnis::ungueltig);
+        const int x = strZuInt(vorErstem(wert, ','));
+        const int y = strZuInt(nachErstem(wert, ','));
+        if (!istKoordinate(x) || !istKoordinate(y))
+            return mitErgebnis(inhalt, Ergebnis::ungueltig);
+        std::string name = nachErstem(schluessel, ',');
+        if (istZuLang(name))
+            return mitErgebnis(inhalt, Ergebnis::zuLang);
+        baum.fuegeEin(name, inhalt.zustaende.size());
+        inhalt.zustaende.push_back({std::move(name), x, y, vorErstem(schluessel, ',') == "1"});
+    }
+
+    for (const std::string& sektion : ini.leseSektionen()) {
+        if (gleichOhneGrossKlein(sektion, sektionVersion) || gleichOhneGrossKlein(sektion, sektionMain) ||
+            gleichOhneGrossKlein(sektion, sektionZustaende))
+            continue;
+
+        // The first character is the versatz; the source name runs from the second character
+        // up to the first separator, the target name is everything after it.
+        const std::size_t p = sektion.find(trenner);
+        const std::string vonName =
+            p == std::string::npos || p < 1 ? std::string() : sektion.substr(1, p - 1);
+        const std::string nachName = nachErstem(sektion, trenner);
+        const std::optional<std::size_t> von = baum.finde(vonName);
+        const std::optional<std::size_t> nach = baum.finde(nachName);
+        if (!von || !nach)
+            return mitErgebnis(inhalt, Ergebnis::ungueltig);
+
+        std::vector<TIniDatei::Eintrag> eintraege = ini.leseSektion(sektion);
+        if (eintraege.empty())
+            continue;
+        for (const TIniDatei::Eintrag& eintrag : eintraege)
+            if (istZuLang(eintrag.first) || istZuLang(eintrag.second))
+                return mitErgebnis(inhalt, Ergebnis::zuLang);
+        TEaVerbindung verbindung{*von, *nach, strZuInt(sektion.substr(0, 1)), {}};
+        verbindung.eintraege.reserve(eintraege.size());
+        for (TIniDatei::Eintrag& eintrag : eintraege)
+            verbindung.eintraege.push_back({std::move(eintrag.first), std::move(eintrag.second)});
+        inhalt.verbindungen.push_back(std::move(verbindung));
+    }
+
+    const std::string startName = ini.leseString(sektionMain, "Startzustand", "");
+    if (!startName.empty()) {
+        inhalt.start = baum.finde(startName);
+        if (!inhalt.start)
+            return mitErgebnis(inhalt, Ergebnis::ungueltig);
+    }
+    inhalt.fehlerZustand = ini.leseString(sektionMain, "Fehlerzustand", "false") == "true";
+    return inhalt;
+}
+
+TEaInhalt leseEaInhaltAlt(const TIniDatei& ini) {
+    TEaInhalt inhalt;
+    inhalt.aelteresFormat = true;
+    inhalt.typ = TZantoEngine::typEDEA;
+
+    const std::vector<TIniDatei::Eintrag> zustandsEintraege = ini.leseSektion(sektionZustaende);
+    TNamensIndex baum(zustandsEintraege.size());
+    inhalt.zustaende.reserve(zustandsEintraege.size());
+    for (const TIniDatei::Eintrag& eintrag : zustandsEintraege) {
+        const std::string& schluessel = eintrag.first;
+        const std::string& wert = eintrag.second;
+        if (wert.empty())
+            return mitErgebnis(inhalt, Ergebnis::ungueltig);
+        const int x = strZuInt(vorErstem(wert, ','));
+        const int y = strZuInt(nachErstem(wert, ','));
+        if (!istKoordinate(x) || !istKoordinate(y))
+            return mitErgebnis(inhalt, Ergebnis::ungueltig);
+        const bool mitFlag = enthaelt(schluessel, ',');
+        std::string name = mitFlag ? vorErstem(schluessel, ',') : schluessel;
+        if (istZuLang(name))
+            return mitErgebnis(inhalt, Ergebnis::zuLang);
+        baum.fuegeEin(name, inhalt.zustaende.size());
+        inhalt.zustaende.push_back({std::move(name), x, y, mitFlag && nachErstem(schluessel, ',') == "1"});
+    }
+
+    for (const TIniDatei::Eintrag& eintrag : ini.leseSektion(sektionVerbindungen)) {
+        const std::string& schluessel = eintrag.first;
+        const std::string& wert = eintrag.second;
+        const std::optional<std::size_t> von = baum.finde(vorErstem(schluessel, ','));
+        const std::optional<std::size_t> nach = baum.finde(nachErstem(schluessel, ','));
+        std::string rest = nachErstem(wert, ',');
+        if (!von || !nach || rest.empty())
+            return mitErgebnis(inhalt, Ergebnis::ungueltig);
+        if (hatZuLangeEingabe(rest))
+            return mitErgebnis(inhalt, Ergebnis::zuLang);
+        TEaVerbindung verbindung{*von, *nach, strZuInt(vorErstem(wert, ',')), {}};
+
+        // Every input is followed by a separator; text after the last one is ignored.
+        verbindung.eintraege.push_back({vorErstem(rest, trenner), ""});
+        std::size_t anfang = rest.find(trenner);
+        if (anfang != std::string::npos) {
+            ++anfang;
+            for (std::size_t p = rest.find(trenner, anfang); p != std::string::npos;
+                 p = rest.find(trenner, anfang)) {
+                verbindung.eintraege.push_back({rest.substr(anfang, p - anfang), ""});
+                anfang = p + 1;
+            }
+        }
+        inhalt.verbindungen.push_back(std::move(verbindung));
+    }
+
+    const std::string startName = ini.leseString(sektionVariablen, "Startzustand", "");
+    if (!startName.empty()) {
+        inhalt.start = baum.finde(startName);
+        if (!inhalt.start)
+            return mitErgebnis(inhalt, Ergebnis::ungueltig);
+    }
+    return inhalt;
+}
