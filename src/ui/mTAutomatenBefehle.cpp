@@ -51,7 +51,7 @@ TAutomatenBefehle::TAutomatenBefehle(TMainForm* hauptfenster) : QObject(hauptfen
         aktion("mbMehrereWoerter", "Mehrere &Wörter testen...", &TAutomatenBefehle::mehrereWoerterClick);
     mbAutomatenPruefen = aktion("mbAutomatenPruefen", "Automat &prüfen", &TAutomatenBefehle::pruefeClick);
     mbAutomatenMinimieren = aktion("mbAutomatenMinimieren", "&Minimieren", &TAutomatenBefehle::minimiereClick);
-    mbInDeaUmwandeln = aktion("mbInDeaUmwandeln", "In &DEA umwandeln", &TAutomatenBefehle::umwandelnClick);
+    mbInDeaUmwandeln = aktion("mbInDeaUmwandeln", "In DEA &umwandeln", &TAutomatenBefehle::umwandelnClick);
     mbAutomatenVergleichen =
         aktion("mbAutomatenVergleichen", "&Vergleichen mit...", &TAutomatenBefehle::vergleicheClick);
 

@@ -37,12 +37,12 @@ TSprachBefehle::TSprachBefehle(TMainForm* hauptfenster) : QObject(hauptfenster),
         return a;
     };
     hauptfenster->mgAutomaten->addSeparator();
-    mbAusAusdruck = aktion("mbAusAusdruck", "Automat aus regulärem Ausdruck...", &TSprachBefehle::ausAusdruckClick);
+    mbAusAusdruck = aktion("mbAusAusdruck", "Automat aus &regulärem Ausdruck...", &TSprachBefehle::ausAusdruckClick);
     mbAusdruckBestimmen =
-        aktion("mbAusdruckBestimmen", "Regulären Ausdruck bestimmen", &TSprachBefehle::ausdruckBestimmenClick);
+        aktion("mbAusdruckBestimmen", "Regulären Ausdruck b&estimmen", &TSprachBefehle::ausdruckBestimmenClick);
     mbGrammatikAnzeigen =
-        aktion("mbGrammatikAnzeigen", "Grammatik anzeigen", &TSprachBefehle::grammatikAnzeigenClick);
-    mbAusGrammatik = aktion("mbAusGrammatik", "Automat aus Grammatik...", &TSprachBefehle::ausGrammatikClick);
+        aktion("mbGrammatikAnzeigen", "Gramma&tik anzeigen", &TSprachBefehle::grammatikAnzeigenClick);
+    mbAusGrammatik = aktion("mbAusGrammatik", "Automat aus Grammat&ik...", &TSprachBefehle::ausGrammatikClick);
 }
 
 void TSprachBefehle::oeffneFenster(const TAutomatenTabelle& tabelle, const QString& name) {

@@ -255,7 +255,7 @@ void TTeilmengenFensterTest::umwandelnOeffnetEdeaUndTabelleWieDieKommandozeile()
     QVERIFY(nea != nullptr);
     const std::string vorher = nea->gibEngine().gibDateiInhalt();
     QVERIFY(haupt->automatenBefehle->mbInDeaUmwandeln->isEnabled());
-    QCOMPARE(haupt->automatenBefehle->mbInDeaUmwandeln->text(), QStringLiteral("In &DEA umwandeln"));
+    QCOMPARE(haupt->automatenBefehle->mbInDeaUmwandeln->text(), QStringLiteral("In DEA &umwandeln"));
     QVERIFY(haupt->mgAutomaten->actions().contains(haupt->automatenBefehle->mbInDeaUmwandeln));
     TTeilmengenForm* tafel = haupt->automatenBefehle->umwandelnClick();
     QVERIFY(tafel != nullptr);

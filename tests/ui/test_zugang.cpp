@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -96,6 +97,7 @@ private slots:
     void jedesBedienelementHatEinenNamen();
     void zeichnungNenntZustaendeUndVerbindungen();
     void zeichnungMeldetAenderungenUndLauf();
+    void jedesMenueHatEindeutigeBuchstaben();
 
 private:
     TChildForm* oeffneAmpel();
@@ -316,6 +318,32 @@ void TZugangTest::zeichnungMeldetAenderungenUndLauf() {
     QCOMPARE(teil(k, QStringLiteral("Rot"), QAccessible::Graphic)->text(QAccessible::Description),
              QStringLiteral("Zustand, Startzustand"));
     haupt->bModusWechseln->click();
+}
+
+// From the keyboard a menu's item is chosen by its underlined letter; two items of one menu with
+// the same letter only take turns in the focus and neither runs. The menu bar's menus too.
+void TZugangTest::jedesMenueHatEindeutigeBuchstaben() {
+    QVERIFY(oeffneAmpel() != nullptr);
+    const auto pruefe = [](const QList<QAction*>& aktionen, const QString& wo) {
+        QHash<QKeySequence, QString> vergeben;
+        for (const QAction* a : aktionen) {
+            const QKeySequence buchstabe = QKeySequence::mnemonic(a->text());
+            if (buchstabe.isEmpty()) continue;
+            QVERIFY2(!vergeben.contains(buchstabe),
+                     qPrintable(wo + QStringLiteral(": ") + vergeben.value(buchstabe) + QStringLiteral(" / ") + a->text()));
+            vergeben.insert(buchstabe, a->text());
+        }
+    };
+    pruefe(haupt->menuBar()->actions(), QStringLiteral("Menüleiste"));
+    int menues = 0;
+    for (QAction* a : haupt->menuBar()->actions()) {
+        QMenu* menue = a->menu();
+        if (menue == nullptr) continue;
+        ++menues;
+        emit menue->aboutToShow(); // the window menu lists the windows only when it opens
+        pruefe(menue->actions(), a->text());
+    }
+    QVERIFY(menues >= 5);
 }
 
 QTEST_MAIN(TZugangTest)
