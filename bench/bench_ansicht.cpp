@@ -12,11 +12,12 @@
 //                          for, against one repaint; "ohne_Malen" is the step alone, the
 //                          target is 1 (a step costs no more than the repaint it causes);
 //   Anordnen/50 to /1000   "Anordnen" (Graphviz's layout library inside the program) against
-//                          running Graphviz's `dot -Tplain` as a process on the same graph, in
+//                          running Graphviz's `dot -Tplain` as a process on the same graph (the
+//                          DOT text of the program's graph, with the layout engine it chose:
+//                          dot, dot with a bounded search, or neato; the label names it), in
 //                          CPU time (the process's from the system's account of children); the
-//                          target is 1.5. Graphviz's dot needs minutes for the larger grids (their
-//                          labels become nodes of their own): --benchmark_filter='Anordnen/50/'
-//                          gives a quick ratio.
+//                          target is 1.5.
+#include "diagram/mAnordnung.h"
 #include "diagram/mTZantoEngine.h"
 #include "platform/mTBild.h"
 #include "platform/mTMeldungen.h"
@@ -209,26 +210,6 @@ void BM_Schritt(benchmark::State& state) {
 }
 BENCHMARK(BM_Schritt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The graph that "Anordnen" hands to the layout library, as a DOT text: the same attributes,
-// nodes and labelled edges.
-std::string alsDot(int anzahl, int schriftPixel) {
-    const std::string zoll = std::to_string(2.0 * radius / 72.0);
-    std::string text = "digraph Automat {\nrankdir=LR;\nnodesep=0.4;\nranksep=0.6;\n";
-    for (int i = 0; i < anzahl; ++i)
-        haenge(text, {"n", zahl(i), " [shape=circle, fixedsize=true, width=", zoll, ", height=", zoll, ", label=\"\"];\n"});
-    text += "subgraph anfang { rank=min; n0; }\n";
-    const auto kante = [&](int von, int nach, const char* eingabe) {
-        haenge(text, {"n", zahl(von), " -> n", zahl(nach), " [label=\"", eingabe, "\", fontsize=", zahl(schriftPixel), "];\n"});
-    };
-    for (int i = 0; i < anzahl; ++i) {
-        kante(i, i, "a");
-        kante(i, (i + 1) % anzahl, "b");
-        kante(i, (i + spalten) % anzahl, "c");
-    }
-    text += "}\n";
-    return text;
-}
-
 void BM_Anordnen(benchmark::State& state) {
     const int n = int(state.range(0));
     const QString dot = QStandardPaths::findExecutable(QStringLiteral("dot"));
@@ -245,7 +226,9 @@ void BM_Anordnen(benchmark::State& state) {
     std::ofstream(ea, std::ios::binary) << gitterDatei(n);
     if (!engine.lade(ea)) std::abort();
     const QString datei = ordner.filePath(QStringLiteral("gitter.dot"));
-    std::ofstream(datei.toStdString(), std::ios::binary) << alsDot(n, bild.gibZeichenflaeche().textHoehe(""));
+    // The same graph with the same attributes, laid out by the same engine.
+    const TAnordnungsGraph graph = gibAnordnungsGraph(engine.gibAnordnungsAufgabe());
+    std::ofstream(datei.toStdString(), std::ios::binary) << graph.dot;
     double innen = 0, innenWand = 0, prozess = 0, prozessWand = 0;
     for (auto _ : state) {
         double t = cpuMs(), w = wandMs();
@@ -258,7 +241,7 @@ void BM_Anordnen(benchmark::State& state) {
         p.setStandardOutputFile(QProcess::nullDevice());
         const double k = kinderCpuMs();
         w = wandMs();
-        p.start(dot, {QStringLiteral("-Tplain"), datei});
+        p.start(dot, {QStringLiteral("-K") + QString::fromStdString(graph.verfahren), QStringLiteral("-Tplain"), datei});
         if (!p.waitForFinished(-1) || p.exitCode() != 0) {
             state.SkipWithError("dot ist gescheitert");
             return;
@@ -272,6 +255,7 @@ void BM_Anordnen(benchmark::State& state) {
     state.counters["dot_cpu_ms"] = prozess / i;
     state.counters["Anordnen_wand_ms"] = innenWand / i;
     state.counters["dot_wand_ms"] = prozessWand / i;
+    state.SetLabel(graph.verfahren + (waehleVerfahren(engine.gibAnordnungsAufgabe()) == TAnordnungsVerfahren::dotBegrenzt ? " (begrenzt)" : ""));
     state.counters["Verhaeltnis_wand"] = prozessWand > 0 ? innenWand / prozessWand : 0;
     setzeVerhaeltnis(state, innen, prozess);
 }

@@ -8,8 +8,8 @@
 #include <vector>
 
 // Laying out an automaton: a plain table of states and edges in, a centre for every state out.
-// Graphviz's layout library does the work (the `dot` engine, left to right); no other unit
-// includes its headers.
+// Graphviz's layout library does the work (the `dot` engine, left to right, and `neato` for
+// large automata); no other unit includes its headers.
 struct TAnordnungsKante {
     std::size_t von = 0;
     std::size_t nach = 0;
@@ -33,3 +33,20 @@ struct TAnordnungsAufgabe {
 // The centres, in picture pixels (x to the right, y downwards), of the states in the order
 // given. Throws EZantoFehler when the layout library fails.
 std::vector<TPunkt> ordneAn(const TAnordnungsAufgabe& aufgabe);
+
+// The ways of laying out: dot with its whole search for few crossings, dot with a bounded search,
+// neato's spring model turned so that the start state lies left of the centre, and, for the
+// largest, a grid filled column by column from the start state on without Graphviz.
+enum class TAnordnungsVerfahren { dot, dotBegrenzt, neato, raster };
+
+// The way ordneAn takes for the automaton, by its number of states and connections.
+TAnordnungsVerfahren waehleVerfahren(const TAnordnungsAufgabe& aufgabe);
+
+// The graph that ordneAn hands to Graphviz, as a DOT text with every attribute, and the name of
+// the layout engine it runs on it (as for `dot -K`): Graphviz's own programs lay out the same.
+// For the grid, the graph that neato would be given.
+struct TAnordnungsGraph {
+    std::string dot;
+    std::string verfahren;
+};
+TAnordnungsGraph gibAnordnungsGraph(const TAnordnungsAufgabe& aufgabe);

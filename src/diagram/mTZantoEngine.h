@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+struct TAnordnungsAufgabe;
 struct TAutomatenTabelle;
 class TBildPfad;
 class TMengenLauf;
@@ -190,6 +191,9 @@ public:
     void ordneAn();
     // The same without a step, for a document that arrives without places of its own.
     void ordneAnOhneSchritt();
+    // What "Anordnen" hands to the layout: the states other than the error state, in their
+    // order, and the connections between them with their labels.
+    TAnordnungsAufgabe gibAnordnungsAufgabe();
 
     // --- running -------------------------------------------------------------------------------
     void wechsleModus();

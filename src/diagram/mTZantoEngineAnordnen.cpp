@@ -1,4 +1,4 @@
-// "Anordnen": the automaton laid out by Graphviz, left to right from the start state.
+// "Anordnen": the automaton laid out by Graphviz, from the start state on the left.
 #include "diagram/mTZantoEngine.h"
 
 #include "diagram/mAnordnung.h"
@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-std::vector<TPunkt> TZantoEngine::gibAnordnung() {
+TAnordnungsAufgabe TZantoEngine::gibAnordnungsAufgabe() {
     TAnordnungsAufgabe aufgabe;
     aufgabe.radius = radius;
     aufgabe.schriftPixel = bild->gibZeichenflaeche().textHoehe("");
@@ -34,7 +34,11 @@ std::vector<TPunkt> TZantoEngine::gibAnordnung() {
         if (von != stelle.end() && nach != stelle.end())
             aufgabe.kanten.push_back({von->second, nach->second, pfad->gibBeschriftung()});
     }
-    return ::ordneAn(aufgabe);
+    return aufgabe;
+}
+
+std::vector<TPunkt> TZantoEngine::gibAnordnung() {
+    return ::ordneAn(gibAnordnungsAufgabe());
 }
 
 void TZantoEngine::ordneAn() {

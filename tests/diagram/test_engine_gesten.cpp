@@ -4,12 +4,16 @@
 // error state placed clear of the states, and the whole automaton as a picture file.
 #include "test_engine_hilfen.h"
 
+#include "diagram/mAnordnung.h"
 #include "platform/mTextHilfen.h"
 
 #include <QTemporaryDir>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -279,4 +283,68 @@ TEST(Gesten, AnordnenLegtVonLinksNachRechts) {
     p.engine->macheRueckgaengig();
     EXPECT_EQ(QPoint(a->gibX(), a->gibY()), QPoint(300, 250));
     EXPECT_EQ(QPoint(c->gibX(), c->gibY()), QPoint(60, 60));
+}
+
+// Large automata are laid out in a few seconds, not hours: a ring of states, each with a loop,
+// a connection to the next and one 40 states on (long cycles, the hardest kind for dot). A bounded
+// dot search keeps the start state on the left edge; neato's spring model, for the largest,
+// is turned so that the start state lies straight left of the centre; the largest go on a grid
+// from the start state on. No circles overlap, and every circle keeps the margin.
+TEST(Gesten, AnordnenGrosserAutomatenEndetOhneUeberlappung) {
+    struct Fall {
+        std::size_t zustaende;
+        TAnordnungsVerfahren verfahren;
+    };
+    for (const Fall& fall : {Fall{30, TAnordnungsVerfahren::dot}, Fall{150, TAnordnungsVerfahren::dotBegrenzt},
+                             Fall{400, TAnordnungsVerfahren::neato}, Fall{2000, TAnordnungsVerfahren::raster}}) {
+        SCOPED_TRACE(fall.zustaende);
+        TAnordnungsAufgabe aufgabe;
+        const std::size_t n = fall.zustaende;
+        for (std::size_t i = 0; i < n; ++i) {
+            aufgabe.namen.push_back("q" + std::to_string(i));
+            aufgabe.kanten.push_back({i, i, "a"});
+            aufgabe.kanten.push_back({i, (i + 1) % n, "b"});
+            aufgabe.kanten.push_back({i, (i + 40) % n, "c"});
+        }
+        aufgabe.start = 7;
+        ASSERT_EQ(waehleVerfahren(aufgabe), fall.verfahren);
+
+        const std::vector<TPunkt> orte = ordneAn(aufgabe);
+        ASSERT_EQ(orte.size(), n);
+        int links = orte[0].x, oben = orte[0].y;
+        double mitteX = 0, mitteY = 0;
+        for (const TPunkt& p : orte) {
+            links = std::min(links, p.x);
+            oben = std::min(oben, p.y);
+            mitteX += double(p.x) / double(n);
+            mitteY += double(p.y) / double(n);
+        }
+        EXPECT_GE(links - aufgabe.radius, aufgabe.rand);
+        EXPECT_GE(oben - aufgabe.radius, aufgabe.rand);
+        if (fall.verfahren != TAnordnungsVerfahren::raster) {
+            for (std::size_t i = 0; i < n; ++i) {
+                for (std::size_t j = i + 1; j < n; ++j) {
+                    ASSERT_GE(std::hypot(orte[i].x - orte[j].x, orte[i].y - orte[j].y), 2.0 * aufgabe.radius - 2.0)
+                        << i << " und " << j;
+                }
+            }
+        }
+        const TPunkt start = orte[7];
+        if (fall.verfahren == TAnordnungsVerfahren::raster) {
+            // In the first column from the top, the walk's order: the start state, then the
+            // three it leads to; every place of the grid holds one state.
+            EXPECT_EQ(QPoint(start.x, start.y), QPoint(links, oben));
+            EXPECT_EQ(QPoint(orte[8].x, orte[8].y), QPoint(links, oben + 4 * aufgabe.radius));
+            EXPECT_EQ(QPoint(orte[47].x, orte[47].y), QPoint(links, oben + 8 * aufgabe.radius));
+            std::set<std::pair<int, int>> plaetze;
+            for (const TPunkt& p : orte) plaetze.insert({p.x, p.y});
+            EXPECT_EQ(plaetze.size(), n);
+        } else if (fall.verfahren == TAnordnungsVerfahren::neato) {
+            EXPECT_LT(start.x, mitteX - 4 * aufgabe.radius);
+            EXPECT_NEAR(start.y, mitteY, 1.0);
+        } else {
+            EXPECT_EQ(start.x, links) << "the start state on the left edge";
+            EXPECT_EQ(start.x - aufgabe.radius, aufgabe.rand);
+        }
+    }
 }
