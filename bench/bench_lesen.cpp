@@ -60,7 +60,7 @@ std::string eaDatei(int n) {
         s += (i % 7 == 0 ? "1,q" : "0,q") + std::to_string(i) + "=" + std::to_string(40 + 60 * (i % 300)) + "," +
              std::to_string(40 + 60 * (i / 300)) + "\r\n";
     for (int i = 0; i < n; ++i) {
-        const std::string q = "q" + std::to_string(i);
+        const std::string q = std::string("q").append(std::to_string(i));
         s += "[0" + q + "\xBAq" + std::to_string((i + 1) % n) + "]\r\na=x\r\nb=y\r\n";
         s += "[0" + q + "\xBAq" + std::to_string((i + 37) % n) + "]\r\nc=z\r\n";
         s += "[0" + q + "\xBA" + q + "]\r\nd=\r\n";
