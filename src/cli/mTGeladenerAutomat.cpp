@@ -37,8 +37,10 @@ std::string TGeladenerAutomat::versucheZuLaden() {
             // A refused JFLAP file: the reason, on the same line, after the warning's first line.
             const std::string warnung = nachUtf8(merker.letzteWarnung);
             const std::size_t zeilenende = warnung.find("\r\n");
-            if (TZantoEngine::istJflapDatei(datei) && zeilenende != std::string::npos)
-                grund += " " + warnung.substr(zeilenende + 2);
+            if (TZantoEngine::istJflapDatei(datei) && zeilenende != std::string::npos) {
+                grund += ' ';
+                grund.append(warnung, zeilenende + 2);
+            }
             return grund;
         }
     } catch (const EZantoFehler& e) {

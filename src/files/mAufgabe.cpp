@@ -18,10 +18,6 @@ std::string ohneRand(std::string_view text) {
     return std::string(text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1));
 }
 
-std::string inZeichen(const std::string& text) {
-    return "„" + text + "“";
-}
-
 // A whole number from 0 to `hoechstens`, or none.
 std::optional<long long> zahl(const std::string& text, long long hoechstens) {
     long long wert = 0;
@@ -44,6 +40,13 @@ std::optional<std::string> alsWindows1252(const std::string& utf8) {
 
 EAufgabenFehler::EAufgabenFehler(std::size_t zeile, const std::string& grund)
     : std::runtime_error("Zeile " + std::to_string(zeile) + ": " + grund), zeile(zeile) {}
+
+std::string inZeichen(const std::string& text) {
+    std::string ergebnis = "„";
+    ergebnis += text;
+    ergebnis += "“";
+    return ergebnis;
+}
 
 std::string gibArtName(TAufgabenArt art) {
     switch (art) {

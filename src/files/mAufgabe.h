@@ -68,6 +68,9 @@ TAufgabe leseAufgabe(std::string_view inhalt);
 // The task file's content (UTF-8, CR LF), which `leseAufgabe` reads back as the same task.
 std::string schreibeAufgabe(const TAufgabe& aufgabe);
 
+// A text in German quotation marks, „so“ (UTF-8, as the messages about tasks are).
+std::string inZeichen(const std::string& text);
+
 // The German name of a kind as the file writes it ("DEA", "EDEA", "NEA", "Erkenner").
 std::string gibArtName(TAufgabenArt art);
 

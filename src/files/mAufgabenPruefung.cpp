@@ -23,10 +23,6 @@
 
 namespace {
 
-std::string inZeichen(const std::string& text) {
-    return "„" + text + "“";
-}
-
 // Keeps the first warning the reading of the reference gives; asks nothing.
 class TStilleMeldungen : public TMeldungen {
 public:

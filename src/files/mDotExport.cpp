@@ -24,7 +24,7 @@ std::string dotText(const std::string& text) {
 }
 
 std::string knoten(std::size_t i) {
-    return "z" + std::to_string(i);
+    return std::string("z").append(std::to_string(i));
 }
 
 } // namespace

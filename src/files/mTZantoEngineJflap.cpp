@@ -75,7 +75,10 @@ struct TJflapInhalt {
 };
 
 std::string zitat(const std::string& text) {
-    return "\"" + fuerMeldung(text) + "\"";
+    std::string ergebnis = "\"";
+    ergebnis += fuerMeldung(text);
+    ergebnis += '"';
+    return ergebnis;
 }
 
 std::string zitat(const QString& text) {
@@ -235,8 +238,10 @@ std::string gibGrundXml(const std::string& text) {
 // has.
 std::string gibFallenName(const std::unordered_set<std::string>& vergeben) {
     std::string name = "F";
-    for (long long i = 1; vergeben.count(name) != 0; ++i)
-        name = "F" + intZuStr(i);
+    for (long long i = 1; vergeben.count(name) != 0; ++i) {
+        name = "F";
+        name += intZuStr(i);
+    }
     return name;
 }
 
@@ -273,8 +278,9 @@ std::string ersetzeUntaugliche(const QString& text, const char* verboten) {
         std::string teil = nachWindows1252(QString(zeichen));
         if (ausWindows1252(teil) != QString(zeichen) || teil == "\r" || teil == "\n" ||
             std::string_view(verboten).find(teil.front()) != std::string_view::npos)
-            teil = "_";
-        ergebnis += teil;
+            ergebnis += '_';
+        else
+            ergebnis += teil;
     }
     return ergebnis;
 }
@@ -385,10 +391,13 @@ bool TZantoEngine::ladeJflap(const std::string& datei) {
         if (grund.empty())
             grund = pruefeZustandsname(*z.name);
         std::string name = grund.empty() ? *z.name : tauglicherName(z.nameText);
-        if (name.empty())
-            name = "q" + nachWindows1252(QString::fromStdString(z.id));
+        if (name.empty()) {
+            name = "q";
+            name += nachWindows1252(QString::fromStdString(z.id));
+        }
         if (namen.count(name) != 0) {
-            name += "#" + nachWindows1252(QString::fromStdString(z.id));
+            name += '#';
+            name += nachWindows1252(QString::fromStdString(z.id));
             while (namen.count(name) != 0)
                 name += "#";
         }

@@ -18,7 +18,7 @@ std::string zahl(double wert) {
 }
 
 std::string knoten(std::size_t i) {
-    return "z" + std::to_string(i);
+    return std::string("z").append(std::to_string(i));
 }
 
 const char* schleifenSeite(TSchleifenRichtung richtung) {

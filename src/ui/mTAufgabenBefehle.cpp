@@ -40,10 +40,6 @@ QString utf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-std::string inZeichen(const std::string& text) {
-    return "„" + text + "“";
-}
-
 std::uint8_t typFuer(TAufgabenArt art) {
     switch (art) {
     case TAufgabenArt::DEA:

@@ -36,13 +36,6 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
         QCOMPARE(QApplication::activeWindow(), haupt.get());
     }
-    // With ZANTO_BILDER set (a folder), the screen as it is now goes there as `name`.png.
-    static void bild(const QString& name) {
-        const QString ordner = qEnvironmentVariable("ZANTO_BILDER");
-        if (ordner.isEmpty()) return;
-        QTest::qWait(200);
-        QGuiApplication::primaryScreen()->grabWindow(0).save(ordner + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
 
     std::unique_ptr<QTemporaryDir> verzeichnis;
     std::unique_ptr<TDialogAntworten> antworten;

@@ -41,14 +41,6 @@ private:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(daten);
     }
-    // With ZANTO_BILDER set (a folder), the screen as it is now goes there as `name`.png: to look
-    // at the dialogs on a real display.
-    static void bild(const QString& name) {
-        const QString ordner = qEnvironmentVariable("ZANTO_BILDER");
-        if (ordner.isEmpty()) return;
-        QTest::qWait(200);
-        QGuiApplication::primaryScreen()->grabWindow(0).save(ordner + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
 
     std::unique_ptr<QTemporaryDir> verzeichnis;
     std::unique_ptr<TDialogAntworten> antworten;

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,6 +88,15 @@ private:
 };
 
 // --- actions -------------------------------------------------------------------------------------
+
+// With ZANTO_BILDER set (a folder), the screen as it is now goes there as `name`.png: to look at
+// the windows on a real display (QT_QPA_PLATFORM=xcb).
+inline void bild(const QString& name) {
+    const QString ordner = qEnvironmentVariable("ZANTO_BILDER");
+    if (ordner.isEmpty()) return;
+    QTest::qWait(300);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(ordner + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
 
 // A message box: checks title and icon, that its text contains `teil`, and clicks `knopf`.
 inline TDialogAntworten::Aktion meldung(const QString& titel, QMessageBox::Icon symbol, const QString& teil,

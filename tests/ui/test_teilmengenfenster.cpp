@@ -47,13 +47,6 @@ private:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(daten);
     }
-    // With ZANTO_BILDER set (a folder), the screen as it is now goes there as `name`.png.
-    static void bild(const QString& name) {
-        const QString ordner = qEnvironmentVariable("ZANTO_BILDER");
-        if (ordner.isEmpty()) return;
-        QTest::qWait(300);
-        QGuiApplication::primaryScreen()->grabWindow(0).save(ordner + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
 
     std::unique_ptr<QTemporaryDir> verzeichnis;
     std::unique_ptr<TDialogAntworten> antworten;
