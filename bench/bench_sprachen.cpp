@@ -48,7 +48,7 @@ TAutomatenTabelle dreissig() {
     t.edea = t.nea = true;
     const int n = 30;
     for (int q = 0; q < n; ++q)
-        t.fuegeZustandHinzu("q" + std::to_string(q), zufall() % 4 == 0);
+        t.fuegeZustandHinzu(std::string("q").append(std::to_string(q)), zufall() % 4 == 0);
     for (int q = 0; q < n; ++q)
         for (const char* a : {"a", "b"})
             if (std::uniform_real_distribution<>(0, 1)(zufall) < 0.9) {

@@ -348,6 +348,9 @@ private:
     void legeGezogenenFrei();
     // The layout's centres for the states other than the error state, in their order.
     std::vector<TPunkt> gibAnordnung();
+    // Moves the states other than the error state to those centres, all further right or down
+    // where a loop or label would reach past the picture's edge.
+    void setzeAnordnung(const std::vector<TPunkt>& orte);
     // Records the step that a pointer press or a gesture left, with the mark before it.
     void legeSchrittDesDrucksAb(TBildZustand* markiertVorher);
 

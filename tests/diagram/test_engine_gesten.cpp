@@ -348,3 +348,24 @@ TEST(Gesten, AnordnenGrosserAutomatenEndetOhneUeberlappung) {
         }
     }
 }
+
+// Loops point to the nearest edge of the picture: the traffic light's start state "Rot" lies on
+// the left edge, lower than it is far from it, and its loop "w | rot" points left. Laid out,
+// the whole drawing lies inside the picture, nothing left of or above it.
+TEST(Gesten, AnordnenLaesstSchleifenAmRandImBild) {
+    EngineArbeitsplatz p;
+    ASSERT_TRUE(p.engine->lade(ZANTO_SOURCE_DIR "/examples/ampel.ea"));
+    std::vector<QPoint> vorher;
+    for (const TBildZustand* z : p.zustaende()) vorher.push_back({z->gibX(), z->gibY()});
+
+    p.engine->ordneAn();
+    const QRect grenzen = p.engine->gibZeichnungsGrenzen(false);
+    EXPECT_GE(grenzen.left(), 10) << grenzen.left();
+    EXPECT_GE(grenzen.top(), 10) << grenzen.top();
+    const TBildZustand* start = p.engine->gibStartZustand();
+    for (const TBildZustand* z : p.zustaende()) EXPECT_LE(start->gibX(), z->gibX());
+    // Undone, every state is back where it was.
+    p.engine->macheRueckgaengig();
+    for (std::size_t i = 0; i < vorher.size(); ++i)
+        EXPECT_EQ(QPoint(p.zustaende()[i]->gibX(), p.zustaende()[i]->gibY()), vorher[i]);
+}
