@@ -78,8 +78,10 @@ void baueGraph(Kontext& k, const TAnordnungsAufgabe& aufgabe, TAnordnungsVerfahr
     Agdesc_t art = Agdirected;
     k.graph = agopen(cz("Automat"), art, nullptr);
     const double zoll = 2.0 * aufgabe.radius / 72.0;
-    // Only the states' places are taken; the picture draws the connections itself.
-    setze(k.graph, "splines", "false");
+    // Only the states' places are taken; the picture draws the connections itself. No lines
+    // are routed at all: routing takes most of dot's time on large automata, and dot 2.43 may
+    // crash routing straight lines and loops.
+    setze(k.graph, "splines", "none");
     if (verfahren == TAnordnungsVerfahren::neato) {
         setze(k.graph, "overlap", "false");
     } else {
