@@ -100,7 +100,19 @@ void baueGraph(Kontext& k, const TAnordnungsAufgabe& aufgabe, TAnordnungsVerfahr
     const std::string schrift = std::to_string(aufgabe.schriftPixel);
 
     knoten.assign(n, nullptr);
-    for (std::size_t i = 0; i < n; ++i) {
+    // The start state is made first: dot breaks cycles by a walk that begins at the first node,
+    // so every cycle through the start state is turned back towards it and it comes to lie on
+    // the first rank, the left edge. (Holding it there with a rank=min subgraph makes dot 2.43
+    // free one of its helper edges twice.)
+    const bool mitStart = aufgabe.start && *aufgabe.start < n;
+    std::vector<std::size_t> reihenfolge;
+    reihenfolge.reserve(n);
+    if (mitStart)
+        reihenfolge.push_back(*aufgabe.start);
+    for (std::size_t i = 0; i < n; ++i)
+        if (!mitStart || i != *aufgabe.start)
+            reihenfolge.push_back(i);
+    for (const std::size_t i : reihenfolge) {
         std::string id = "n";
         id += std::to_string(i);
         knoten[i] = agnode(k.graph, cz(id.c_str()), 1);
@@ -109,12 +121,6 @@ void baueGraph(Kontext& k, const TAnordnungsAufgabe& aufgabe, TAnordnungsVerfahr
         setze(knoten[i], "width", std::to_string(zoll));
         setze(knoten[i], "height", std::to_string(zoll));
         setze(knoten[i], "label", "");
-    }
-    if (verfahren != TAnordnungsVerfahren::neato && aufgabe.start && *aufgabe.start < n) {
-        // The start state alone on the first rank, the left edge.
-        Agraph_t* links = agsubg(k.graph, cz("anfang"), 1);
-        setze(links, "rank", "min");
-        agsubnode(links, knoten[*aufgabe.start], 1);
     }
     for (std::size_t i = 0; i < aufgabe.kanten.size(); ++i) {
         const TAnordnungsKante& kante = aufgabe.kanten[i];
