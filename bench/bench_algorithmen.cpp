@@ -15,7 +15,7 @@
 #include "diagram/mAutomatenTabellen.h"
 #include "diagram/mTZantoEngine.h"
 #include "files/mTDateiAutomat.h"
-#include "platform/mTMeldungen.h"
+#include "platform/mTStilleMeldungen.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -36,15 +36,6 @@
 #include <vector>
 
 namespace {
-
-class TStilleMeldungen : public TMeldungen {
-public:
-    void warnung(const std::string&) override {}
-    void hinweis(const std::string&) override {}
-    Antwort frageJaNein(const std::string&) override { return Antwort::Nein; }
-    Antwort frageJaNeinAbbrechen(const std::string&) override { return Antwort::Abbrechen; }
-    void fehler(const std::string&) override {}
-};
 
 constexpr int breite = 640;
 constexpr int hoehe = 480;

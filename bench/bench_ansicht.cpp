@@ -20,7 +20,7 @@
 #include "diagram/mAnordnung.h"
 #include "diagram/mTZantoEngine.h"
 #include "platform/mTBild.h"
-#include "platform/mTMeldungen.h"
+#include "platform/mTStilleMeldungen.h"
 #include "platform/mTOptionenSpeicher.h"
 #include "ui/mTBildWidget.h"
 
@@ -50,15 +50,6 @@ constexpr int spalten = 40;
 constexpr int anzahl = 1000;
 constexpr int radius = 20;
 const QSize sicht(1200, 800);
-
-class StilleMeldungen : public TMeldungen {
-public:
-    void warnung(const std::string&) override {}
-    void hinweis(const std::string&) override {}
-    Antwort frageJaNein(const std::string&) override { return Antwort::Nein; }
-    Antwort frageJaNeinAbbrechen(const std::string&) override { return Antwort::Abbrechen; }
-    void fehler(const std::string&) override {}
-};
 
 // Appends the pieces; written out because GCC 12 warns wrongly about "literal" + std::string.
 void haenge(std::string& text, std::initializer_list<std::string_view> teile) {
@@ -110,7 +101,7 @@ struct Ansicht {
     QTemporaryDir ordner;
     TBild bild{sicht.width(), sicht.height()};
     TOptionenSpeicher optionen{1, false, false};
-    StilleMeldungen meldungen;
+    TStilleMeldungen meldungen;
     std::unique_ptr<TZantoEngine> engine;
     std::unique_ptr<TBildWidget> widget;
     QImage ziel{sicht, QImage::Format_ARGB32_Premultiplied};
@@ -220,7 +211,7 @@ void BM_Anordnen(benchmark::State& state) {
     QTemporaryDir ordner;
     TBild bild(sicht.width(), sicht.height());
     TOptionenSpeicher optionen{1, false, false};
-    StilleMeldungen meldungen;
+    TStilleMeldungen meldungen;
     TZantoEngine engine(&bild, radius, &optionen, &meldungen);
     const std::string ea = ordner.filePath(QStringLiteral("gitter.ea")).toStdString();
     std::ofstream(ea, std::ios::binary) << gitterDatei(n);

@@ -11,7 +11,7 @@
 #include "diagram/mTZantoEngine.h"
 #include "platform/mTOptionenSpeicher.h"
 #include "platform/mTBild.h"
-#include "platform/mTMeldungen.h"
+#include "platform/mTStilleMeldungen.h"
 #include "platform/mTextHilfen.h"
 
 #include <QFont>
@@ -47,22 +47,13 @@ std::string benannt(const char* vorsilbe, int nummer) {
     return text;
 }
 
-class StilleMeldungen : public TMeldungen {
-public:
-    void warnung(const std::string&) override {}
-    void hinweis(const std::string&) override {}
-    Antwort frageJaNein(const std::string&) override { return Antwort::Nein; }
-    Antwort frageJaNeinAbbrechen(const std::string&) override { return Antwort::Abbrechen; }
-    void fehler(const std::string&) override {}
-};
-
 // A diagram of `anzahlZustaende` states on a grid and `anzahlVerbindungen` connections between
 // pseudo-random pairs (some loops, some opposite pairs, every fourth with a second entry), built
 // through the engine's commands and pointer presses as a user would.
 struct Dokument {
     TBild bild{bildBreite, bildHoehe};
     TOptionenSpeicher optionen{0, false, false};
-    StilleMeldungen meldungen;
+    TStilleMeldungen meldungen;
     std::unique_ptr<TZantoEngine> engine;
     std::vector<QPoint> mitten;
     std::vector<int> grad;

@@ -15,7 +15,7 @@
 #include "diagram/mAutomatenTabellen.h"
 #include "diagram/mTZantoEngine.h"
 #include "platform/mTBild.h"
-#include "platform/mTMeldungen.h"
+#include "platform/mTStilleMeldungen.h"
 #include "platform/mTOptionenSpeicher.h"
 
 #include <QGuiApplication>
@@ -33,15 +33,6 @@
 #include <vector>
 
 namespace {
-
-class TStilleMeldungen : public TMeldungen {
-public:
-    void warnung(const std::string&) override {}
-    void hinweis(const std::string&) override {}
-    Antwort frageJaNein(const std::string&) override { return Antwort::Nein; }
-    Antwort frageJaNeinAbbrechen(const std::string&) override { return Antwort::Abbrechen; }
-    void fehler(const std::string&) override {}
-};
 
 double cpuSekunden() {
     timespec t{};

@@ -14,7 +14,7 @@
 #include "diagram/mTBildZustand.h"
 #include "diagram/mTZantoEngine.h"
 #include "platform/mTBild.h"
-#include "platform/mTMeldungen.h"
+#include "platform/mTStilleMeldungen.h"
 #include "platform/mTOptionenSpeicher.h"
 
 #include <QGuiApplication>
@@ -71,15 +71,6 @@ namespace {
 
 constexpr int breite = 1600;
 constexpr int hoehe = 1000;
-
-class StilleMeldungen : public TMeldungen {
-public:
-    void warnung(const std::string&) override {}
-    void hinweis(const std::string&) override {}
-    Antwort frageJaNein(const std::string&) override { return Antwort::Nein; }
-    Antwort frageJaNeinAbbrechen(const std::string&) override { return Antwort::Abbrechen; }
-    void fehler(const std::string&) override {}
-};
 
 // An engine with a user who answers every question at random.
 class Sitzung {
@@ -183,7 +174,7 @@ public:
 
     TBild bild{breite, hoehe};
     TOptionenSpeicher optionen{0, false, false};
-    StilleMeldungen meldungen;
+    TStilleMeldungen meldungen;
     std::unique_ptr<TZantoEngine> engine;
 
 private:

@@ -10,7 +10,7 @@
 #include "platform/mDateiTexte.h"
 #include "platform/mEZantoFehler.h"
 #include "platform/mTBild.h"
-#include "platform/mTMeldungen.h"
+#include "platform/mTStilleMeldungen.h"
 #include "platform/mTOptionenSpeicher.h"
 
 #include <QGuiApplication>
@@ -25,16 +25,6 @@
 #include <unordered_set>
 
 namespace {
-
-// Answers every question with No and shows nothing.
-class TStilleMeldungen : public TMeldungen {
-public:
-    void warnung(const std::string&) override {}
-    void hinweis(const std::string&) override {}
-    Antwort frageJaNein(const std::string&) override { return Antwort::Nein; }
-    Antwort frageJaNeinAbbrechen(const std::string&) override { return Antwort::Abbrechen; }
-    void fehler(const std::string&) override {}
-};
 
 struct TUmgebung {
     QTemporaryDir ordner;
