@@ -185,13 +185,13 @@ std::vector<TPunkt> ordneAn(const TAnordnungsAufgabe& aufgabe) {
     std::vector<TPunkt> ergebnis(n);
     if (n == 0)
         return ergebnis;
-    if (waehleVerfahren(aufgabe) == TAnordnungsVerfahren::raster)
+    const TAnordnungsVerfahren verfahren = waehleVerfahren(aufgabe);
+    if (verfahren == TAnordnungsVerfahren::raster)
         return ordneImRasterAn(aufgabe);
 
     Kontext k;
     if (k.gvc == nullptr)
         throw EZantoFehler(w1252("Die Anordnung konnte nicht berechnet werden (Graphviz fehlt)."));
-    const TAnordnungsVerfahren verfahren = waehleVerfahren(aufgabe);
     std::vector<Agnode_t*> knoten;
     baueGraph(k, aufgabe, verfahren, knoten);
     if (gvLayout(k.gvc, k.graph, nameDes(verfahren)) != 0)

@@ -17,13 +17,11 @@ TAnordnungsAufgabe TZantoEngine::gibAnordnungsAufgabe() {
     aufgabe.radius = radius;
     aufgabe.schriftPixel = bild->gibZeichenflaeche().textHoehe("");
     std::unordered_map<const TBildZustand*, std::size_t> stelle;
-    std::vector<TBildZustand*> eigene;
     for (zustaende.zumAnfang(); !zustaende.istHinterEnde(); zustaende.vor()) {
         TBildZustand* bz = zustaende.gibAktuelles();
         if (bz == fehlerZustand)
             continue;
-        stelle[bz] = eigene.size();
-        eigene.push_back(bz);
+        stelle[bz] = aufgabe.namen.size();
         aufgabe.namen.push_back(bz->gibSchluessel());
     }
     if (startZustand != nullptr && stelle.count(startZustand) != 0)
