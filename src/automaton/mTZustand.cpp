@@ -19,7 +19,9 @@ void gibEintraegeFrei(TBinBaum* baum) {
 
 } // namespace
 
-TZustand::TZustand(std::string name) : name(std::move(name)), eingaben(new TAVLSuchBaum(nullptr)) {}
+// The tree is made with the first entry: a drawn document has a state for every one of its
+// circles, and most never get entries of their own before the automaton is run.
+TZustand::TZustand(std::string name) : name(std::move(name)) {}
 
 TZustand::~TZustand() {
     gibEintraegeFrei(eingaben);
@@ -27,10 +29,9 @@ TZustand::~TZustand() {
 }
 
 void TZustand::loescheEingaben() {
-    auto leer = std::make_unique<TAVLSuchBaum>(nullptr);
     gibEintraegeFrei(eingaben);
     delete eingaben;
-    eingaben = leer.release();
+    eingaben = nullptr;
 }
 
 void TZustand::SetzeIstAkzeptiert(bool wert) {
@@ -64,12 +65,16 @@ TZustand* TZustand::gibFolgezustand(const std::string& eingabe) const {
 void TZustand::FuegeEingabeHinzu(const std::string& eingabe, TZustand* folgezustand,
                                  const std::string& ausgabe) {
     auto eintrag = std::make_unique<TEingabePaar>(eingabe, folgezustand, ausgabe);
+    if (eingaben == nullptr)
+        eingaben = new TAVLSuchBaum(nullptr);
     // An input that has an entry already keeps it; the new entry is dropped again.
     if (eingaben->fuegeEin(eintrag.get()))
         eintrag.release();
 }
 
 const TEingabePaar* TZustand::findeEintrag(const std::string& eingabe) const {
+    if (eingaben == nullptr)
+        return nullptr;
     // The probe only carries the key and lives for this search alone.
     const TEingabePaar probe(eingabe, nullptr, std::string());
     const TSuchBaum* gefunden = eingaben->suche(&probe);

@@ -36,5 +36,5 @@ private:
 
     bool akzeptiert = false;
     std::string name;
-    TAVLSuchBaum* eingaben;
+    TAVLSuchBaum* eingaben = nullptr; // made with the first entry
 };

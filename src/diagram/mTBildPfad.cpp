@@ -7,10 +7,41 @@
 #include <algorithm>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 TBildPfad::TBildPfad(TBildZustand* v, TBildZustand* n, const std::string& eingabe, const std::string& ausgabe,
                      TBild* b)
     : von(v), nach(n), bild(b), verbindungsDaten{{eingabe, ausgabe}} {}
+
+TBildPfad::TBildPfad(TBildZustand* v, TBildZustand* n, TStringArray eintraege, TBild* b)
+    : von(v), nach(n), bild(b), verbindungsDaten(std::move(eintraege)) {
+    const std::size_t anzahl = verbindungsDaten.size();
+    if (anzahl < 2)
+        return;
+    // Which entries repeat an input of an earlier one, found before any entry moves: a few
+    // entries are compared with each other, many through a set of views into them.
+    std::vector<bool> doppelt(anzahl);
+    if (anzahl <= 8) {
+        for (std::size_t i = 1; i < anzahl; ++i)
+            for (std::size_t j = 0; j < i && !doppelt[i]; ++j)
+                doppelt[i] = verbindungsDaten[j].eingabe == verbindungsDaten[i].eingabe;
+    } else {
+        std::unordered_set<std::string_view> eingaben;
+        eingaben.reserve(anzahl);
+        for (std::size_t i = 0; i < anzahl; ++i)
+            doppelt[i] = !eingaben.insert(verbindungsDaten[i].eingabe).second;
+    }
+    std::size_t behalten = 0;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        if (doppelt[i])
+            continue;
+        if (i != behalten)
+            verbindungsDaten[behalten] = std::move(verbindungsDaten[i]);
+        ++behalten;
+    }
+    verbindungsDaten.resize(behalten);
+}
 
 TGerade TBildPfad::gibGerade() const {
     return berechneGerade({von->gibX(), von->gibY()}, von->gibRadius(), {nach->gibX(), nach->gibY()},

@@ -17,6 +17,9 @@ public:
     // One entry (eingabe, ausgabe), versatz 0; draws nothing.
     TBildPfad(TBildZustand* von, TBildZustand* nach, const std::string& eingabe, const std::string& ausgabe,
               TBild* bild);
+    // The given entries (at least one), in order, each input with its first entry; versatz 0;
+    // draws nothing.
+    TBildPfad(TBildZustand* von, TBildZustand* nach, TStringArray eintraege, TBild* bild);
     virtual ~TBildPfad() = default;
 
     TBildPfad(const TBildPfad&) = delete;

@@ -36,6 +36,15 @@ void TBildZustand::zeichneUmriss() {
     if (!zeichenflaeche)
         return;
     TZeichenflaeche& f = *zeichenflaeche;
+    // A state far off the picture (or the view) is not drawn, and its name is not measured: a
+    // document of many states is opened without measuring every name. The box holds the ring
+    // with a thick pen and the name at any width it can have, with room for glyphs that reach
+    // beyond their cell.
+    const std::int64_t zeile = f.textHoehe(std::string());
+    const std::int64_t halberName = zustand ? f.hoechsteTextBreite(zustand->gibName().size()) / 2 + zeile : 0;
+    const std::int64_t rand = std::max<std::int64_t>(radius + 4, halberName) + 2 * zeile;
+    if (f.istUnsichtbar(std::int64_t(x) - rand, std::int64_t(y) - rand, std::int64_t(x) + rand, std::int64_t(y) + rand))
+        return;
     if (markiert)
         f.setzeStiftBreite(3);
     f.ellipse(verschoben(x, -radius), verschoben(y, -radius), verschoben(x, radius), verschoben(y, radius));

@@ -21,7 +21,7 @@ class TBildPfad;
 class TMengenLauf;
 class TBildZustand;
 class TDEA;
-class TIniDatei;
+struct TEaInhalt;
 class TMeldungen;
 class TOptionenSpeicher;
 class TSchritt;
@@ -299,10 +299,10 @@ public:
     bool zeichnePfeileZumFehlerZustand() const;
 
 private:
-    // Reads the bytes of an .ea file already read by `lade`.
-    bool leseDatei(const std::string& datei, const TIniDatei& ini);
-    // Reads the older layout from a file already read by `lade`.
-    bool leseAltesFormat(const std::string& datei, const TIniDatei& ini);
+    // Makes the document of an .ea file read by `lade`.
+    bool leseDatei(const std::string& datei, TEaInhalt inhalt);
+    // The same for the older layout.
+    bool leseAltesFormat(const std::string& datei, TEaInhalt inhalt);
     // Warns that the file holds a text longer than the editor accepts; false.
     bool meldeZuLang(const std::string& datei);
     // Destroys every drawn state, its TZustand, every connection, the runner and the waiting state.

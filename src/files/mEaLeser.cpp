@@ -5,6 +5,7 @@
 #include "platform/mTIniDatei.h"
 #include "platform/mTextHilfen.h"
 
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -23,18 +24,22 @@ using Ergebnis = TEaInhalt::Ergebnis;
 // When the character does not occur, the text before it is empty and the text after it is
 // the whole text.
 
-std::string vorErstem(const std::string& text, char c) {
+std::string_view vorErstem(std::string_view text, char c) {
     const std::size_t p = text.find(c);
-    return p == std::string::npos ? std::string() : text.substr(0, p);
+    return p == std::string_view::npos ? std::string_view() : text.substr(0, p);
 }
 
-std::string nachErstem(const std::string& text, char c) {
+std::string_view nachErstem(std::string_view text, char c) {
     const std::size_t p = text.find(c);
-    return p == std::string::npos ? text : text.substr(p + 1);
+    return p == std::string_view::npos ? text : text.substr(p + 1);
 }
 
-bool enthaelt(const std::string& text, char c) {
-    return text.find(c) != std::string::npos;
+bool enthaelt(std::string_view text, char c) {
+    return text.find(c) != std::string_view::npos;
+}
+
+int zahl(std::string_view text) {
+    return strZuInt(std::string(text));
 }
 
 // States are placed and dragged on the picture, so their centres lie within a few thousand
@@ -47,7 +52,7 @@ bool istKoordinate(int wert) {
 }
 
 // Section names are looked up without regard to ASCII letter case, as the INI component does.
-bool gleichOhneGrossKlein(const std::string& a, const std::string& b) {
+bool gleichOhneGrossKlein(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -74,17 +79,17 @@ bool istAutomatendatei(const TIniDatei& ini) {
 }
 
 // A name, input or output longer than the editor accepts.
-bool istZuLang(const std::string& text) {
+bool istZuLang(std::string_view text) {
     return text.size() > maxTextLaenge;
 }
 
 // Whether an input of an older-layout connection value (the text after its first ",": every
 // input followed by the separator, text after the last one ignored) is too long.
-bool hatZuLangeEingabe(const std::string& eingaben) {
+bool hatZuLangeEingabe(std::string_view eingaben) {
     if (eingaben.size() <= maxTextLaenge)
         return false;
     std::size_t anfang = 0;
-    for (std::size_t p = eingaben.find(trenner); p != std::string::npos; p = eingaben.find(trenner, anfang)) {
+    for (std::size_t p = eingaben.find(trenner); p != std::string_view::npos; p = eingaben.find(trenner, anfang)) {
         if (p - anfang > maxTextLaenge)
             return true;
         anfang = p + 1;
@@ -93,21 +98,32 @@ bool hatZuLangeEingabe(const std::string& eingaben) {
     return false;
 }
 
-// The states read so far, by exact name; the first of equal names wins.
+// The states read so far, by exact name; the first of equal names wins. The names are views
+// into the INI file, which outlives the index.
 class TNamensIndex {
 public:
     explicit TNamensIndex(std::size_t anzahl) { index.reserve(anzahl); }
 
-    void fuegeEin(const std::string& name, std::size_t nummer) { index.try_emplace(name, nummer); }
+    void fuegeEin(std::string_view name, std::size_t nummer) { index.try_emplace(name, nummer); }
 
-    std::optional<std::size_t> finde(const std::string& name) const {
+    std::optional<std::size_t> finde(std::string_view name) const {
         const auto gefunden = index.find(name);
         return gefunden == index.end() ? std::nullopt : std::optional<std::size_t>(gefunden->second);
     }
 
 private:
-    std::unordered_map<std::string, std::size_t> index;
+    std::unordered_map<std::string_view, std::size_t> index;
 };
+
+// The entries of a section, seen where the INI file holds them.
+using TEintraege = std::vector<TIniDatei::EintragsAnsicht>;
+
+// The entries of the section found by this name; none when there is no such section.
+void leseSektion(const TIniDatei& ini, const std::string& sektion, TEintraege& ziel) {
+    ziel.clear();
+    if (const std::optional<std::size_t> nummer = ini.gibSektionsNummer(sektion))
+        ini.leseSektion(*nummer, ziel);
+}
 
 TEaInhalt mitErgebnis(TEaInhalt& inhalt, Ergebnis ergebnis) {
     inhalt.ergebnis = ergebnis;
@@ -133,26 +149,28 @@ TEaInhalt leseEaInhalt(const TIniDatei& ini) {
     else if (typText == "EDEA")
         inhalt.typ = TZantoEngine::typEDEA;
 
-    const std::vector<TIniDatei::Eintrag> zustandsEintraege = ini.leseSektion(sektionZustaende);
-    TNamensIndex baum(zustandsEintraege.size());
-    inhalt.zustaende.reserve(zustandsEintraege.size());
-    for (const TIniDatei::Eintrag& eintrag : zustandsEintraege) {
-        const std::string& schluessel = eintrag.first;
-        const std::string& wert = eintrag.second;
+    // Names and entries are seen where the INI file holds them and copied once, into what is read.
+    TEintraege eintraege;
+    leseSektion(ini, sektionZustaende, eintraege);
+    TNamensIndex baum(eintraege.size());
+    inhalt.zustaende.reserve(eintraege.size());
+    for (const auto& [schluessel, wert] : eintraege) {
         if (wert.empty() || !enthaelt(wert, ',') || !enthaelt(schluessel, ','))
             return mitErgebnis(inhalt, Ergebnis::ungueltig);
-        const int x = strZuInt(vorErstem(wert, ','));
-        const int y = strZuInt(nachErstem(wert, ','));
+        const int x = zahl(vorErstem(wert, ','));
+        const int y = zahl(nachErstem(wert, ','));
         if (!istKoordinate(x) || !istKoordinate(y))
             return mitErgebnis(inhalt, Ergebnis::ungueltig);
-        std::string name = nachErstem(schluessel, ',');
+        const std::string_view name = nachErstem(schluessel, ',');
         if (istZuLang(name))
             return mitErgebnis(inhalt, Ergebnis::zuLang);
         baum.fuegeEin(name, inhalt.zustaende.size());
-        inhalt.zustaende.push_back({std::move(name), x, y, vorErstem(schluessel, ',') == "1"});
+        inhalt.zustaende.push_back({std::string(name), x, y, vorErstem(schluessel, ',') == "1"});
     }
 
-    for (const std::string& sektion : ini.leseSektionen()) {
+    inhalt.verbindungen.reserve(ini.gibSektionsAnzahl());
+    for (std::size_t nummer = 0; nummer < ini.gibSektionsAnzahl(); ++nummer) {
+        const std::string_view sektion = ini.gibSektionsName(nummer);
         if (gleichOhneGrossKlein(sektion, sektionVersion) || gleichOhneGrossKlein(sektion, sektionMain) ||
             gleichOhneGrossKlein(sektion, sektionZustaende))
             continue;
@@ -160,24 +178,24 @@ TEaInhalt leseEaInhalt(const TIniDatei& ini) {
         // The first character is the versatz; the source name runs from the second character
         // up to the first separator, the target name is everything after it.
         const std::size_t p = sektion.find(trenner);
-        const std::string vonName =
-            p == std::string::npos || p < 1 ? std::string() : sektion.substr(1, p - 1);
-        const std::string nachName = nachErstem(sektion, trenner);
+        const std::string_view vonName =
+            p == std::string_view::npos || p < 1 ? std::string_view() : sektion.substr(1, p - 1);
+        const std::string_view nachName = nachErstem(sektion, trenner);
         const std::optional<std::size_t> von = baum.finde(vonName);
         const std::optional<std::size_t> nach = baum.finde(nachName);
         if (!von || !nach)
             return mitErgebnis(inhalt, Ergebnis::ungueltig);
 
-        std::vector<TIniDatei::Eintrag> eintraege = ini.leseSektion(sektion);
+        ini.leseSektion(nummer, eintraege);
         if (eintraege.empty())
             continue;
-        for (const TIniDatei::Eintrag& eintrag : eintraege)
-            if (istZuLang(eintrag.first) || istZuLang(eintrag.second))
+        for (const auto& [eingabe, ausgabe] : eintraege)
+            if (istZuLang(eingabe) || istZuLang(ausgabe))
                 return mitErgebnis(inhalt, Ergebnis::zuLang);
-        TEaVerbindung verbindung{*von, *nach, strZuInt(sektion.substr(0, 1)), {}};
+        TEaVerbindung verbindung{*von, *nach, zahl(sektion.substr(0, 1)), {}};
         verbindung.eintraege.reserve(eintraege.size());
-        for (TIniDatei::Eintrag& eintrag : eintraege)
-            verbindung.eintraege.push_back({std::move(eintrag.first), std::move(eintrag.second)});
+        for (const auto& [eingabe, ausgabe] : eintraege)
+            verbindung.eintraege.push_back({std::string(eingabe), std::string(ausgabe)});
         inhalt.verbindungen.push_back(std::move(verbindung));
     }
 
@@ -196,46 +214,45 @@ TEaInhalt leseEaInhaltAlt(const TIniDatei& ini) {
     inhalt.aelteresFormat = true;
     inhalt.typ = TZantoEngine::typEDEA;
 
-    const std::vector<TIniDatei::Eintrag> zustandsEintraege = ini.leseSektion(sektionZustaende);
-    TNamensIndex baum(zustandsEintraege.size());
-    inhalt.zustaende.reserve(zustandsEintraege.size());
-    for (const TIniDatei::Eintrag& eintrag : zustandsEintraege) {
-        const std::string& schluessel = eintrag.first;
-        const std::string& wert = eintrag.second;
+    TEintraege eintraege;
+    leseSektion(ini, sektionZustaende, eintraege);
+    TNamensIndex baum(eintraege.size());
+    inhalt.zustaende.reserve(eintraege.size());
+    for (const auto& [schluessel, wert] : eintraege) {
         if (wert.empty())
             return mitErgebnis(inhalt, Ergebnis::ungueltig);
-        const int x = strZuInt(vorErstem(wert, ','));
-        const int y = strZuInt(nachErstem(wert, ','));
+        const int x = zahl(vorErstem(wert, ','));
+        const int y = zahl(nachErstem(wert, ','));
         if (!istKoordinate(x) || !istKoordinate(y))
             return mitErgebnis(inhalt, Ergebnis::ungueltig);
         const bool mitFlag = enthaelt(schluessel, ',');
-        std::string name = mitFlag ? vorErstem(schluessel, ',') : schluessel;
+        const std::string_view name = mitFlag ? vorErstem(schluessel, ',') : schluessel;
         if (istZuLang(name))
             return mitErgebnis(inhalt, Ergebnis::zuLang);
         baum.fuegeEin(name, inhalt.zustaende.size());
-        inhalt.zustaende.push_back({std::move(name), x, y, mitFlag && nachErstem(schluessel, ',') == "1"});
+        inhalt.zustaende.push_back({std::string(name), x, y, mitFlag && nachErstem(schluessel, ',') == "1"});
     }
 
-    for (const TIniDatei::Eintrag& eintrag : ini.leseSektion(sektionVerbindungen)) {
-        const std::string& schluessel = eintrag.first;
-        const std::string& wert = eintrag.second;
+    leseSektion(ini, sektionVerbindungen, eintraege);
+    inhalt.verbindungen.reserve(eintraege.size());
+    for (const auto& [schluessel, wert] : eintraege) {
         const std::optional<std::size_t> von = baum.finde(vorErstem(schluessel, ','));
         const std::optional<std::size_t> nach = baum.finde(nachErstem(schluessel, ','));
-        std::string rest = nachErstem(wert, ',');
+        const std::string_view rest = nachErstem(wert, ',');
         if (!von || !nach || rest.empty())
             return mitErgebnis(inhalt, Ergebnis::ungueltig);
         if (hatZuLangeEingabe(rest))
             return mitErgebnis(inhalt, Ergebnis::zuLang);
-        TEaVerbindung verbindung{*von, *nach, strZuInt(vorErstem(wert, ',')), {}};
+        TEaVerbindung verbindung{*von, *nach, zahl(vorErstem(wert, ',')), {}};
 
         // Every input is followed by a separator; text after the last one is ignored.
-        verbindung.eintraege.push_back({vorErstem(rest, trenner), ""});
+        verbindung.eintraege.push_back({std::string(vorErstem(rest, trenner)), ""});
         std::size_t anfang = rest.find(trenner);
-        if (anfang != std::string::npos) {
+        if (anfang != std::string_view::npos) {
             ++anfang;
-            for (std::size_t p = rest.find(trenner, anfang); p != std::string::npos;
+            for (std::size_t p = rest.find(trenner, anfang); p != std::string_view::npos;
                  p = rest.find(trenner, anfang)) {
-                verbindung.eintraege.push_back({rest.substr(anfang, p - anfang), ""});
+                verbindung.eintraege.push_back({std::string(rest.substr(anfang, p - anfang)), ""});
                 anfang = p + 1;
             }
         }

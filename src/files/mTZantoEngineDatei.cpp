@@ -435,9 +435,10 @@ std::string TZantoEngine::gibDateiInhalt() {
 
 namespace {
 
-// Makes the engine's document of an .ea file as read (see leseEaInhalt). What was read before a
-// fault stays in the document, as it was read; only a file read whole is drawn. True when it was.
-bool uebernimm(TZantoEngine& engine, const TEaInhalt& inhalt) {
+// Makes the engine's document of an .ea file as read (see leseEaInhalt), taking its texts over.
+// What was read before a fault stays in the document, as it was read; only a file read whole is
+// drawn. True when it was.
+bool uebernimm(TZantoEngine& engine, TEaInhalt& inhalt) {
     engine.leereDokument();
     if (inhalt.typ)
         engine.setzeTyp(*inhalt.typ);
@@ -445,8 +446,8 @@ bool uebernimm(TZantoEngine& engine, const TEaInhalt& inhalt) {
     TBildAnschluss anschluss(engine, engine.gibBildControl());
     std::vector<TBildZustand*> bildZustaende;
     bildZustaende.reserve(inhalt.zustaende.size());
-    for (const TEaZustand& z : inhalt.zustaende) {
-        auto zustand = std::make_unique<TZustand>(z.name);
+    for (TEaZustand& z : inhalt.zustaende) {
+        auto zustand = std::make_unique<TZustand>(std::move(z.name));
         auto* bz = new TBildZustand(z.x, z.y, zustand.get(), nullptr, engine.gibRadius());
         zustand.release(); // the drawn state's TZustand belongs to the engine from here on
         engine.gibZustaende().fuegeAmEndeEin(bz);
@@ -454,13 +455,10 @@ bool uebernimm(TZantoEngine& engine, const TEaInhalt& inhalt) {
             bz->setzeAkzeptiert(true);
         bildZustaende.push_back(bz);
     }
-    for (const TEaVerbindung& v : inhalt.verbindungen) {
-        const TVerbindungsDaten& erster = v.eintraege.front();
-        auto* pfad = new TBildPfad(bildZustaende[v.von], bildZustaende[v.nach], erster.eingabe, erster.ausgabe,
-                                   nullptr);
+    for (TEaVerbindung& v : inhalt.verbindungen) {
+        auto* pfad = new TBildPfad(bildZustaende[v.von], bildZustaende[v.nach], std::move(v.eintraege), nullptr);
         engine.gibVerbindungenListe().fuegeAmEndeEin(pfad);
         pfad->setzeVersatz(v.versatz);
-        pfad->uebernimmEintraege(TStringArray(v.eintraege.begin() + 1, v.eintraege.end()));
     }
     if (inhalt.ergebnis != TEaInhalt::Ergebnis::gelesen)
         return false;
@@ -491,16 +489,18 @@ bool TZantoEngine::lade(const std::string& datei) {
         schritte->clear();
         return geladen;
     }
-    // The file is opened and read once; both layouts are read from these bytes.
-    return leseDatei(datei, leseIniDatei(datei));
+    // The file is opened and read once; both layouts are read from these bytes, which are let
+    // go (at the end of the statement) before the document is made.
+    TEaInhalt inhalt = leseEaInhalt(leseIniDatei(datei));
+    return leseDatei(datei, std::move(inhalt));
 }
 
 bool TZantoEngine::ladeAusInhalt(const std::string& name, std::string_view inhalt) {
-    return leseDatei(name, TIniDatei::ausInhalt(name, inhalt));
+    TEaInhalt gelesen = leseEaInhalt(TIniDatei::ausInhalt(name, inhalt));
+    return leseDatei(name, std::move(gelesen));
 }
 
-bool TZantoEngine::leseDatei(const std::string& datei, const TIniDatei& ini) {
-    const TEaInhalt inhalt = leseEaInhalt(ini);
+bool TZantoEngine::leseDatei(const std::string& datei, TEaInhalt inhalt) {
     if (inhalt.ergebnis == TEaInhalt::Ergebnis::keinAutomat) {
         meldungen->warnung(
             formatiereMeldung(w1252("Die Datei %s enthält keinen Automaten."), pfadFuerMeldung(datei)));
@@ -513,7 +513,8 @@ bool TZantoEngine::leseDatei(const std::string& datei, const TIniDatei& ini) {
 }
 
 bool TZantoEngine::ladeAltesFormat(const std::string& datei) {
-    return leseAltesFormat(datei, leseIniDatei(datei));
+    TEaInhalt inhalt = leseEaInhaltAlt(leseIniDatei(datei));
+    return leseAltesFormat(datei, std::move(inhalt));
 }
 
 bool TZantoEngine::meldeZuLang(const std::string& datei) {
@@ -524,8 +525,7 @@ bool TZantoEngine::meldeZuLang(const std::string& datei) {
     return false;
 }
 
-bool TZantoEngine::leseAltesFormat(const std::string& datei, const TIniDatei& ini) {
-    const TEaInhalt inhalt = leseEaInhaltAlt(ini);
+bool TZantoEngine::leseAltesFormat(const std::string& datei, TEaInhalt inhalt) {
     const bool gelesen = uebernimm(*this, inhalt);
     if (inhalt.ergebnis == TEaInhalt::Ergebnis::zuLang)
         return meldeZuLang(datei);

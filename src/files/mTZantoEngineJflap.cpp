@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -68,10 +69,11 @@ struct TJflapUebergang {
     QString ausgabe;
 };
 
+// Deques: a large file grows them without a second copy of what was read so far.
 struct TJflapInhalt {
     std::optional<QString> typ;
-    std::vector<TJflapZustand> zustaende;
-    std::vector<TJflapUebergang> uebergaenge;
+    std::deque<TJflapZustand> zustaende;
+    std::deque<TJflapUebergang> uebergaenge;
 };
 
 std::string zitat(const std::string& text) {
@@ -349,9 +351,6 @@ bool TZantoEngine::ladeJflap(const std::string& datei) {
         meldungen->warnung(w1252("Die ausgewählte Datei exisitiert nicht!"));
         return false;
     }
-    const std::string gelesen = leseDateiGanz(datei);
-    const QByteArray bytes = QByteArray::fromRawData(gelesen.data(), qsizetype(gelesen.size()));
-
     const auto verweigere = [&](const std::string& grund) {
         meldungen->warnung(
             formatiereMeldung(w1252("Die JFLAP-Datei %s kann nicht geöffnet werden."), pfadFuerMeldung(datei)) +
@@ -359,8 +358,13 @@ bool TZantoEngine::ladeJflap(const std::string& datei) {
         return false;
     };
 
+    // The file's bytes are let go once they are read.
     TJflapInhalt inhalt;
-    const std::string xmlGrund = leseXml(bytes, inhalt);
+    std::string xmlGrund;
+    {
+        const std::string gelesen = leseDateiGanz(datei);
+        xmlGrund = leseXml(QByteArray::fromRawData(gelesen.data(), qsizetype(gelesen.size())), inhalt);
+    }
     if (!xmlGrund.empty())
         return verweigere(xmlGrund);
 
@@ -428,9 +432,10 @@ bool TZantoEngine::ladeJflap(const std::string& datei) {
     };
     std::vector<TEintrag> eintraege;
     eintraege.reserve(inhalt.uebergaenge.size());
+    bool nichtdeterministisch = false;
+    // What is only needed for the transitions goes with them.
     std::map<std::pair<std::size_t, std::string>, std::size_t> nachQuelleUndEingabe;
     std::set<std::tuple<std::size_t, std::string, std::size_t>> gesehen;
-    bool nichtdeterministisch = false;
     for (const TJflapUebergang& u : inhalt.uebergaenge) {
         const auto von = nachId.find(u.von);
         const auto nach = nachId.find(u.nach);
@@ -480,6 +485,10 @@ bool TZantoEngine::ladeJflap(const std::string& datei) {
             continue;
         eintraege.push_back(std::move(e));
     }
+    nachQuelleUndEingabe.clear();
+    gesehen.clear();
+    inhalt.uebergaenge.clear();
+    inhalt.uebergaenge.shrink_to_fit();
     if (nichtdeterministisch)
         neuerTyp = typNEA;
 

@@ -194,7 +194,26 @@ std::uint32_t TIniDatei::sektionZumSchreiben(std::string_view name) {
     return neue;
 }
 
+namespace {
+
+// Sections with at most this many entries are searched along their list.
+constexpr std::uint32_t kurzeSektion = 8;
+
+} // namespace
+
 std::uint32_t TIniDatei::findeEintrag(std::uint32_t sektion, std::string_view schluessel) const {
+    if (sektionen[sektion].anzahl <= kurzeSektion) {
+        std::uint32_t erste = keiner;
+        for (std::uint32_t e = sektionen[sektion].erster; e != keiner; e = eintraege[e].naechster) {
+            const std::string_view vorhanden = schluesselVon(e);
+            if (vorhanden == schluessel)
+                return e;
+            if (erste == keiner && gleichOhneGrossKlein(vorhanden, schluessel))
+                erste = e;
+        }
+        return erste;
+    }
+    baueEintragsIndex();
     const std::vector<Platz>& plaetze = eintragsIndex.plaetze;
     if (plaetze.empty())
         return keiner;
@@ -215,6 +234,13 @@ std::uint32_t TIniDatei::findeEintrag(std::uint32_t sektion, std::string_view sc
 }
 
 std::uint32_t TIniDatei::findeEintragExakt(std::uint32_t sektion, std::string_view schluessel) const {
+    if (sektionen[sektion].anzahl <= kurzeSektion) {
+        for (std::uint32_t e = sektionen[sektion].erster; e != keiner; e = eintraege[e].naechster)
+            if (schluesselVon(e) == schluessel)
+                return e;
+        return keiner;
+    }
+    baueEintragsIndex();
     const std::vector<Platz>& plaetze = eintragsIndex.plaetze;
     if (plaetze.empty())
         return keiner;
@@ -230,21 +256,6 @@ std::uint32_t TIniDatei::findeEintragExakt(std::uint32_t sektion, std::string_vi
 }
 
 void TIniDatei::fuegeEintragEin(std::uint32_t sektion, std::string_view schluessel, std::string_view wert) {
-    wachse(eintragsIndex);
-    std::vector<Platz>& plaetze = eintragsIndex.plaetze;
-    const std::uint32_t streuwert = mitSektion(streuwertKlein(schluessel), sektion);
-    const std::size_t maske = plaetze.size() - 1;
-    bool schonDa = false;
-    std::size_t i = streuwert & maske;
-    for (; plaetze[i].position != keiner; i = (i + 1) & maske) {
-        const Platz& p = plaetze[i];
-        if (p.streuwert == streuwert && eintraege[p.position].sektion == sektion &&
-            schluesselVon(p.position) == schluessel) {
-            // The index keeps pointing at the first occurrence of a key.
-            schonDa = true;
-            break;
-        }
-    }
     const Stueck k = lege(schluessel);
     const Stueck w = lege(wert);
     const auto neuer = std::uint32_t(eintraege.size());
@@ -256,10 +267,35 @@ void TIniDatei::fuegeEintragEin(std::uint32_t sektion, std::string_view schluess
         eintraege[s.letzter].naechster = neuer;
     s.letzter = neuer;
     ++s.anzahl;
-    if (!schonDa) {
-        plaetze[i] = Platz{neuer, streuwert};
-        ++eintragsIndex.belegt;
+    if (eintragsIndexDa)
+        indiziereEintrag(neuer);
+}
+
+void TIniDatei::indiziereEintrag(std::uint32_t eintrag) const {
+    wachse(eintragsIndex);
+    std::vector<Platz>& plaetze = eintragsIndex.plaetze;
+    const std::uint32_t sektion = eintraege[eintrag].sektion;
+    const std::string_view schluessel = schluesselVon(eintrag);
+    const std::uint32_t streuwert = mitSektion(streuwertKlein(schluessel), sektion);
+    const std::size_t maske = plaetze.size() - 1;
+    std::size_t i = streuwert & maske;
+    for (; plaetze[i].position != keiner; i = (i + 1) & maske) {
+        const Platz& p = plaetze[i];
+        // The index keeps pointing at the first occurrence of a key.
+        if (p.streuwert == streuwert && eintraege[p.position].sektion == sektion &&
+            schluesselVon(p.position) == schluessel)
+            return;
     }
+    plaetze[i] = Platz{eintrag, streuwert};
+    ++eintragsIndex.belegt;
+}
+
+void TIniDatei::baueEintragsIndex() const {
+    if (eintragsIndexDa)
+        return;
+    eintragsIndexDa = true;
+    for (std::size_t e = 0; e < eintraege.size(); ++e)
+        indiziereEintrag(std::uint32_t(e));
 }
 
 std::string TIniDatei::leseString(const std::string& sektion, const std::string& schluessel,
@@ -269,6 +305,11 @@ std::string TIniDatei::leseString(const std::string& sektion, const std::string&
         return vorgabe;
     const std::uint32_t e = findeEintrag(s, schluessel);
     return e == keiner ? vorgabe : std::string(text(eintraege[e].wertAnfang, eintraege[e].wertLaenge));
+}
+
+std::optional<std::size_t> TIniDatei::gibSektionsNummer(const std::string& sektion) const {
+    const std::uint32_t s = findeSektion(sektion);
+    return s == keiner ? std::nullopt : std::optional<std::size_t>(s);
 }
 
 bool TIniDatei::hatSektion(const std::string& sektion) const {
@@ -305,6 +346,14 @@ std::vector<TIniDatei::Eintrag> TIniDatei::leseSektion(const std::string& sektio
     return ergebnis;
 }
 
+void TIniDatei::leseSektion(std::size_t nummer, std::vector<EintragsAnsicht>& ziel) const {
+    ziel.clear();
+    const Sektion& s = sektionen.at(nummer);
+    ziel.reserve(s.anzahl);
+    for (std::uint32_t e = s.erster; e != keiner; e = eintraege[e].naechster)
+        ziel.emplace_back(schluesselVon(e), text(eintraege[e].wertAnfang, eintraege[e].wertLaenge));
+}
+
 void TIniDatei::schreibeString(const std::string& sektion, const std::string& schluessel,
                                const std::string& wert) {
     const std::uint32_t s = sektionZumSchreiben(sektion);
@@ -324,6 +373,7 @@ void TIniDatei::leere() {
     eintraege.clear();
     sektionsIndex = Index{};
     eintragsIndex = Index{};
+    eintragsIndexDa = false;
 }
 
 std::string TIniDatei::gibInhalt() const {

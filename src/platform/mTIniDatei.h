@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,6 +41,16 @@ public:
     std::vector<std::string> leseSchluessel(const std::string& sektion) const;
     // The keys of a section with their values, in file order.
     std::vector<Eintrag> leseSektion(const std::string& sektion) const;
+
+    // The sections by their number in file order, for walking a large file without copies; the
+    // views stay valid until the file is changed or destroyed.
+    using EintragsAnsicht = std::pair<std::string_view, std::string_view>;
+    std::size_t gibSektionsAnzahl() const { return sektionen.size(); }
+    // The number of the section found by name as the look-ups find it; empty when there is none.
+    std::optional<std::size_t> gibSektionsNummer(const std::string& sektion) const;
+    std::string_view gibSektionsName(std::size_t nummer) const { return sektionsName(std::uint32_t(nummer)); }
+    // The entries of the section with this number replace the content of `ziel`.
+    void leseSektion(std::size_t nummer, std::vector<EintragsAnsicht>& ziel) const;
 
     // Sets a value: an existing key (exact name) keeps its place, a new key goes to the end of
     // its section, a new section to the end of the file.
@@ -85,6 +96,8 @@ private:
     // An open-addressing index of positions: each slot holds a position and the hash of its name
     // with the ASCII letters in lower case. Every exact name is held once, at its first
     // occurrence; a look-up takes the exact name, else the first name that differs only in case.
+    // Keys are looked up in their section's list while it is short; the index of keys is made
+    // for the first look-up in a long section (a file of many small sections never needs it).
     struct Platz {
         std::uint32_t position = keiner;
         std::uint32_t streuwert = 0;
@@ -112,6 +125,10 @@ private:
     std::uint32_t findeEintrag(std::uint32_t sektion, std::string_view schluessel) const;
     std::uint32_t findeEintragExakt(std::uint32_t sektion, std::string_view schluessel) const;
     void fuegeEintragEin(std::uint32_t sektion, std::string_view schluessel, std::string_view wert);
+    // Puts an entry into the index of keys unless its section has that exact key already.
+    void indiziereEintrag(std::uint32_t eintrag) const;
+    // Makes the index of keys unless it is there.
+    void baueEintragsIndex() const;
     static void wachse(Index& index);
     // Reads the content held in `speicher`.
     void lies();
@@ -121,5 +138,6 @@ private:
     std::deque<Sektion> sektionen;
     std::deque<Wertzeile> eintraege;
     Index sektionsIndex;
-    Index eintragsIndex;
+    mutable Index eintragsIndex;
+    mutable bool eintragsIndexDa = false;
 };

@@ -204,7 +204,7 @@ TZeichenflaeche::GeformterText& TZeichenflaeche::geformt(const std::string& text
         return gefunden->second;
     if (speicher->size() >= meisteTexte)
         speicher->clear();
-    return speicher->emplace(text, forme(ausWindows1252(text), glatt)).first->second;
+    return speicher->emplace(text, vermesse(ausWindows1252(text))).first->second;
 }
 
 TZeichenflaeche::GeformterText& TZeichenflaeche::geformt(const QString& text, bool glatt) {
@@ -214,17 +214,23 @@ TZeichenflaeche::GeformterText& TZeichenflaeche::geformt(const QString& text, bo
         return *gefunden;
     if (std::size_t(speicher.size()) >= meisteTexte)
         speicher.clear();
-    return *speicher.insert(text, forme(text, glatt));
+    return *speicher.insert(text, vermesse(text));
 }
 
 int TZeichenflaeche::schriftSchluessel(bool glatt) const {
     return schrift.pixelSize() * 4 + (schrift.bold() ? 2 : 0) + (glatt ? 1 : 0);
 }
 
-TZeichenflaeche::GeformterText TZeichenflaeche::forme(const QString& zeichen, bool glatt) {
+TZeichenflaeche::GeformterText TZeichenflaeche::vermesse(const QString& zeichen) {
     GeformterText neu;
     // The width as the font metrics give it: the boxes around labels depend on it to the pixel.
     neu.breite = metrik().horizontalAdvance(zeichen);
+    return neu;
+}
+
+void TZeichenflaeche::forme(GeformterText& text, const QString& zeichen, bool glatt) {
+    if (text.geformt)
+        return;
     QFont form = schrift;
     if (glatt)
         form.setStyleStrategy(QFont::PreferAntialias);
@@ -232,9 +238,9 @@ TZeichenflaeche::GeformterText TZeichenflaeche::forme(const QString& zeichen, bo
     layout.beginLayout();
     const QTextLine zeile = layout.createLine();
     layout.endLayout();
-    neu.glyphen = layout.glyphRuns();
-    neu.grundlinie = zeile.isValid() ? zeile.ascent() : 0;
-    return neu;
+    text.glyphen = layout.glyphRuns();
+    text.grundlinie = zeile.isValid() ? zeile.ascent() : 0;
+    text.geformt = true;
 }
 
 const QFontMetrics& TZeichenflaeche::metrik() {
@@ -481,7 +487,9 @@ void TZeichenflaeche::textAus(int x, int y, const std::string& text) {
     if (text.empty())
         return;
     if (ansicht) {
-        textInAnsicht(x, y, int(text.size()), [&](bool glatt) -> GeformterText& { return geformt(text, glatt); });
+        textInAnsicht(
+            x, y, int(text.size()), [&](bool glatt) -> GeformterText& { return geformt(text, glatt); },
+            [&text] { return ausWindows1252(text); });
         return;
     }
     zeichneGeformt(x, y, geformt(text), [&text] { return ausWindows1252(text); });
@@ -491,7 +499,9 @@ void TZeichenflaeche::textAus(int x, int y, const QString& text) {
     if (text.isEmpty())
         return;
     if (ansicht) {
-        textInAnsicht(x, y, int(text.size()), [&](bool glatt) -> GeformterText& { return geformt(text, glatt); });
+        textInAnsicht(
+            x, y, int(text.size()), [&](bool glatt) -> GeformterText& { return geformt(text, glatt); },
+            [&text] { return text; });
         return;
     }
     zeichneGeformt(x, y, geformt(text), [&text] { return text; });
@@ -520,6 +530,7 @@ void TZeichenflaeche::zeichneGeformt(int x, int y, GeformterText& geformterText,
     QPainter* p = maler();
     if (!p)
         return;
+    forme(geformterText, zeichen(), false);
     const QRect hintergrund(x, y, breite, hoehe);
     p->fillRect(hintergrund, pinselFarbe);
     waehleStift(*p, MalerStift::Schrift);
@@ -562,12 +573,26 @@ void TZeichenflaeche::setzeAnsicht(QPainter* maler, const QRectF& sichtbar) {
     ansichtsBereich = sichtbar;
 }
 
+bool TZeichenflaeche::istUnsichtbar(std::int64_t links, std::int64_t oben, std::int64_t rechts,
+                                    std::int64_t unten) const {
+    const Box box{links, oben, rechts, unten};
+    if (ansicht)
+        return box.leer() || ausserhalbDerAnsicht(QRectF(double(links), double(oben), double(box.breite()),
+                                                         double(box.hoehe())));
+    return !beruehrt(box, bild.bild);
+}
+
+std::int64_t TZeichenflaeche::hoechsteTextBreite(std::size_t laenge) {
+    // Twice the widest character of the font, for characters that another font stands in for.
+    return std::int64_t(laenge) * 2 * metrik().maxWidth();
+}
+
 bool TZeichenflaeche::ausserhalbDerAnsicht(const QRectF& box) const {
     return ansichtsBereich.isValid() && !ansichtsBereich.intersects(box);
 }
 
-template <typename Form>
-void TZeichenflaeche::textInAnsicht(int x, int y, int laenge, Form form) {
+template <typename Form, typename Zeichen>
+void TZeichenflaeche::textInAnsicht(int x, int y, int laenge, Form form, Zeichen zeichen) {
     const QFontMetrics& m = metrik();
     const int hoehe = m.height();
     // The glyphs may reach a little beyond the cell.
@@ -579,6 +604,7 @@ void TZeichenflaeche::textInAnsicht(int x, int y, int laenge, Form form) {
     const QRectF hintergrund(x, y, geformterText.breite, hoehe);
     if (ausserhalbDerAnsicht(hintergrund.adjusted(-hoehe, -hoehe, hoehe, hoehe)))
         return;
+    forme(geformterText, zeichen(), glatt);
     ansicht->fillRect(hintergrund, pinselFarbe);
     ansicht->setPen(schriftFarbe);
     const QPointF ort(x, y + m.ascent() - geformterText.grundlinie);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRect>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,13 +96,21 @@ public:
     // Not owned; null ends the view.
     void setzeAnsicht(QPainter* maler, const QRectF& sichtbar = QRectF());
     bool istAnsicht() const { return ansicht != nullptr; }
+    // Whether nothing drawn inside the box (pixel edges; rechts and unten exclusive) would show:
+    // it lies off the picture or, with a view, off the part of the view that is drawn.
+    bool istUnsichtbar(std::int64_t links, std::int64_t oben, std::int64_t rechts, std::int64_t unten) const;
+    // At least the width of any text of `laenge` characters in the current font, found without
+    // looking at the text.
+    std::int64_t hoechsteTextBreite(std::size_t laenge);
 
 private:
-    // A text shaped in one font: its width, its glyphs (placed for a line whose top is at
-    // y = 0 with its baseline at `grundlinie`) and, once asked for, the box its ink covers
-    // relative to the start of its baseline.
+    // A text in one font: its width and, once it is drawn, its glyphs (placed for a line whose
+    // top is at y = 0 with its baseline at `grundlinie`) and the box its ink covers relative to
+    // the start of its baseline. Widths are asked for every state of a document, glyphs only
+    // for the texts that reach the picture: shaping a text costs a few hundred bytes.
     struct GeformterText {
         int breite = 0;
+        bool geformt = false;
         QList<QGlyphRun> glyphen;
         qreal grundlinie = 0;
         std::optional<QRect> tinte;
@@ -122,7 +131,10 @@ private:
     // (antialiased) glyphs, the width staying the picture font's.
     GeformterText& geformt(const std::string& text, bool glatt = false);
     GeformterText& geformt(const QString& text, bool glatt = false);
-    GeformterText forme(const QString& zeichen, bool glatt);
+    // A text's entry with its width alone.
+    GeformterText vermesse(const QString& zeichen);
+    // Shapes the glyphs of an entry unless that was done already.
+    void forme(GeformterText& text, const QString& zeichen, bool glatt);
     // Key of the current font's shaped texts: (pixel size << 2) | (bold << 1) | smooth.
     int schriftSchluessel(bool glatt) const;
     // Draws a shaped text; `zeichen` gives its characters when they are needed.
@@ -133,8 +145,9 @@ private:
     // Whether the view leaves out a primitive covering this box.
     bool ausserhalbDerAnsicht(const QRectF& box) const;
     // A text on the view's painter, antialiased glyphs of the picture's font.
-    // `laenge` counts its characters, `form(glatt)` gives its shaped form.
-    template <typename Form> void textInAnsicht(int x, int y, int laenge, Form form);
+    // `laenge` counts its characters, `form(glatt)` gives its entry, `zeichen()` its characters.
+    template <typename Form, typename Zeichen>
+    void textInAnsicht(int x, int y, int laenge, Form form, Zeichen zeichen);
 
     TBild& bild;
     std::unique_ptr<QPainter> painter;

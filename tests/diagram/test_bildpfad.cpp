@@ -512,6 +512,30 @@ TEST_F(BildPfadTest, TakingOverEntriesKeepsTheFirstOfEachInputAndDrawsNothing) {
     EXPECT_EQ(pfad.gibVerbindungen().size(), 4u);
 }
 
+// All entries at once, as a file brings them: the first entry of each input stays, in order,
+// for a few entries as for many.
+TEST_F(BildPfadTest, ConstructingWithAllEntriesKeepsTheFirstOfEachInputAndDrawsNothing) {
+    const QImage vorher = bildJetzt();
+    TStringArray viele, vieleErwartet;
+    for (int i = 0; i < 12; ++i) {
+        viele.push_back({std::to_string(i % 7), std::to_string(i)});
+        if (i < 7)
+            vieleErwartet.push_back({std::to_string(i), std::to_string(i)});
+    }
+    const std::pair<TStringArray, TStringArray> faelle[] = {
+        {{{"a", "x"}}, {{"a", "x"}}},
+        {{{"a", "x"}, {"b", "1"}, {"a", "y"}, {"c", ""}, {"b", "2"}, {"", ""}, {"", "z"}},
+         {{"a", "x"}, {"b", "1"}, {"c", ""}, {"", ""}}},
+        {viele, vieleErwartet},
+    };
+    for (const auto& [eintraege, erwartet] : faelle) {
+        const TBildPfad pfad(von.get(), nach.get(), eintraege, &bild);
+        EXPECT_EQ(pfad.gibVerbindungen(), erwartet);
+        EXPECT_EQ(pfad.gibVersatz(), 0);
+    }
+    EXPECT_EQ(bildJetzt(), vorher);
+}
+
 struct AenderFall {
     const char* name;
     TVerbindungsDaten alt, neu;

@@ -9,6 +9,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -65,6 +66,34 @@ TEST_F(BildZustandTest, CreationDrawsABlackRimAndTheCentredName) {
     e.textAus(x - w / 2, y - h / 2, "Z1");
     EXPECT_EQ(bild.gibBild(), erwartet.gibBild());
     EXPECT_GT(zaehle(bild.gibBild(), schwarz), 4 * r);
+}
+
+// A state whose circle lies off the picture is left out, unless its name reaches into the
+// picture: then the name's part inside is drawn as if the whole state had been. Wide names (and
+// glyphs that stand in for characters of another font) must not be cut at the picture's edge.
+TEST_F(BildZustandTest, AStateOffThePictureShowsWhatOfItsNameReachesIn) {
+    const std::string langerName(40, 'W');
+    TZustand lang{langerName};
+    const int w = f.textBreite(langerName);
+    ASSERT_GT(w / 2, 2 * r + 10) << "the name must be wider than the circle for this test";
+    // Centres left of the picture, so far that only the name's right end is inside.
+    for (const int mitteX : {-(w / 2) + 5, -(w / 2) + 30}) {
+        SCOPED_TRACE(mitteX);
+        TBild teil(200, 160);
+        TBildZustand s(mitteX, y, &lang, &teil.gibZeichenflaeche(), r);
+        TBild erwartet(200, 160);
+        TZeichenflaeche& e = erwartet.gibZeichenflaeche();
+        e.ellipse(mitteX - r, y - r, mitteX + r, y + r);
+        const int h = e.textHoehe(langerName);
+        e.textAus(mitteX - w / 2, y - h / 2, langerName);
+        EXPECT_EQ(teil.gibBild(), erwartet.gibBild());
+        EXPECT_GT(zaehle(teil.gibBild(), schwarz), 0);
+    }
+    // Far off, nothing of it shows.
+    TBild leer(200, 160);
+    TBild weit(200, 160);
+    TBildZustand fern(-5000, y, &lang, &weit.gibZeichenflaeche(), r);
+    EXPECT_EQ(weit.gibBild(), leer.gibBild());
 }
 
 TEST_F(BildZustandTest, AnAcceptingStateShowsTwoRingsFourPixelsApart) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <sys/resource.h>
@@ -114,6 +115,59 @@ TEST(IniListen, SectionsAndKeysInFileOrder) {
     EXPECT_FALSE(ini.hatSektion("fehlt"));
     EXPECT_TRUE(ini.leseSchluessel("leer").empty());
     EXPECT_TRUE(ini.leseSchluessel("fehlt").empty());
+}
+
+TEST(IniListen, SectionsByNumberAreSeenInPlace) {
+    const TIniDatei ini = TIniDatei::ausInhalt("x.ini", "[a]\nk=1\n[Zust\xE4nde]\n1,b=1,2\n0,a=3,4\n[a]\nm=2\n[leer]\n");
+    ASSERT_EQ(ini.gibSektionsAnzahl(), 3u);
+    EXPECT_EQ(ini.gibSektionsName(1), "Zust\xE4nde");
+    EXPECT_EQ(ini.gibSektionsNummer("zust\xC4nde"), std::nullopt);
+    EXPECT_EQ(ini.gibSektionsNummer("ZUST\xE4NDE"), std::optional<std::size_t>(1));
+    EXPECT_EQ(ini.gibSektionsNummer("fehlt"), std::nullopt);
+    std::vector<TIniDatei::EintragsAnsicht> eintraege{{"alt", "alt"}};
+    ini.leseSektion(0, eintraege);
+    EXPECT_EQ(eintraege, (std::vector<TIniDatei::EintragsAnsicht>{{"k", "1"}, {"m", "2"}}));
+    ini.leseSektion(2, eintraege);
+    EXPECT_TRUE(eintraege.empty());
+}
+
+// Keys are found the same way in a short section as in a long one, before and after writes,
+// whichever comes first: the exact key's first occurrence, else the first that differs only in
+// case.
+TEST(IniListen, ShortAndLongSectionsFindKeysAlike) {
+    for (int fueller = 0; fueller <= 12; ++fueller) {
+        for (const bool zuerstSchreiben : {false, true}) {
+            SCOPED_TRACE(std::to_string(fueller) + (zuerstSchreiben ? " writing first" : ""));
+            std::string inhalt = "[t]\nkey=anderswo\n[s]\nKEY=1\nkey=2\nKey=3\nkey=4\n";
+            for (int i = 0; i < fueller; ++i)
+                inhalt += "f" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+            TIniDatei ini = TIniDatei::ausInhalt("x.ini", inhalt);
+            if (zuerstSchreiben)
+                ini.schreibeString("s", "kEy", "neu");
+            EXPECT_EQ(ini.leseString("s", "key", fehlt), "2");
+            EXPECT_EQ(ini.leseString("s", "KEY", fehlt), "1");
+            EXPECT_EQ(ini.leseString("s", "Key", fehlt), "3");
+            EXPECT_EQ(ini.leseString("s", "kEY", fehlt), "1");
+            EXPECT_EQ(ini.leseString("s", "fehlt", fehlt), fehlt);
+            EXPECT_EQ(ini.leseString("t", "KEY", fehlt), "anderswo");
+            if (fueller > 0) {
+                EXPECT_EQ(ini.leseString("s", "F" + std::to_string(fueller - 1), fehlt), std::to_string(fueller - 1));
+            }
+            if (!zuerstSchreiben)
+                ini.schreibeString("s", "kEy", "neu");
+            ini.schreibeString("s", "key", "5");
+            ini.schreibeString("s", "dazu", "6");
+            EXPECT_EQ(ini.leseString("s", "kEy", fehlt), "neu");
+            EXPECT_EQ(ini.leseString("s", "key", fehlt), "5");
+            EXPECT_EQ(ini.leseString("s", "DAZU", fehlt), "6");
+            EXPECT_EQ(ini.leseString("t", "dazu", fehlt), fehlt);
+            const std::vector<std::string> schluessel = ini.leseSchluessel("s");
+            ASSERT_EQ(schluessel.size(), std::size_t(fueller + 6));
+            EXPECT_EQ(schluessel[1], "key");
+            EXPECT_EQ(schluessel[std::size_t(fueller + 4)], "kEy");
+            EXPECT_EQ(ini.leseSektion("s")[1].second, "5");
+        }
+    }
 }
 
 TEST(IniListen, CaseVariantsOfASectionStaySeparate) {
