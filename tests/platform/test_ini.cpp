@@ -140,7 +140,7 @@ TEST(IniListen, ShortAndLongSectionsFindKeysAlike) {
             SCOPED_TRACE(std::to_string(fueller) + (zuerstSchreiben ? " writing first" : ""));
             std::string inhalt = "[t]\nkey=anderswo\n[s]\nKEY=1\nkey=2\nKey=3\nkey=4\n";
             for (int i = 0; i < fueller; ++i)
-                inhalt += "f" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+                inhalt.append("f").append(std::to_string(i)).append("=").append(std::to_string(i)).append("\n");
             TIniDatei ini = TIniDatei::ausInhalt("x.ini", inhalt);
             if (zuerstSchreiben)
                 ini.schreibeString("s", "kEy", "neu");
@@ -151,7 +151,8 @@ TEST(IniListen, ShortAndLongSectionsFindKeysAlike) {
             EXPECT_EQ(ini.leseString("s", "fehlt", fehlt), fehlt);
             EXPECT_EQ(ini.leseString("t", "KEY", fehlt), "anderswo");
             if (fueller > 0) {
-                EXPECT_EQ(ini.leseString("s", "F" + std::to_string(fueller - 1), fehlt), std::to_string(fueller - 1));
+                const std::string letzter = std::to_string(fueller - 1);
+                EXPECT_EQ(ini.leseString("s", std::string("F").append(letzter), fehlt), letzter);
             }
             if (!zuerstSchreiben)
                 ini.schreibeString("s", "kEy", "neu");
