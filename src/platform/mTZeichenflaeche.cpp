@@ -229,8 +229,6 @@ TZeichenflaeche::GeformterText TZeichenflaeche::vermesse(const QString& zeichen)
 }
 
 void TZeichenflaeche::forme(GeformterText& text, const QString& zeichen, bool glatt) {
-    if (text.geformt)
-        return;
     QFont form = schrift;
     if (glatt)
         form.setStyleStrategy(QFont::PreferAntialias);
@@ -530,7 +528,8 @@ void TZeichenflaeche::zeichneGeformt(int x, int y, GeformterText& geformterText,
     QPainter* p = maler();
     if (!p)
         return;
-    forme(geformterText, zeichen(), false);
+    if (!geformterText.geformt)
+        forme(geformterText, zeichen(), false);
     const QRect hintergrund(x, y, breite, hoehe);
     p->fillRect(hintergrund, pinselFarbe);
     waehleStift(*p, MalerStift::Schrift);
@@ -604,7 +603,8 @@ void TZeichenflaeche::textInAnsicht(int x, int y, int laenge, Form form, Zeichen
     const QRectF hintergrund(x, y, geformterText.breite, hoehe);
     if (ausserhalbDerAnsicht(hintergrund.adjusted(-hoehe, -hoehe, hoehe, hoehe)))
         return;
-    forme(geformterText, zeichen(), glatt);
+    if (!geformterText.geformt)
+        forme(geformterText, zeichen(), glatt);
     ansicht->fillRect(hintergrund, pinselFarbe);
     ansicht->setPen(schriftFarbe);
     const QPointF ort(x, y + m.ascent() - geformterText.grundlinie);

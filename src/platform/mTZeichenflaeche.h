@@ -133,7 +133,7 @@ private:
     GeformterText& geformt(const QString& text, bool glatt = false);
     // A text's entry with its width alone.
     GeformterText vermesse(const QString& zeichen);
-    // Shapes the glyphs of an entry unless that was done already.
+    // Shapes the glyphs of an entry.
     void forme(GeformterText& text, const QString& zeichen, bool glatt);
     // Key of the current font's shaped texts: (pixel size << 2) | (bold << 1) | smooth.
     int schriftSchluessel(bool glatt) const;
