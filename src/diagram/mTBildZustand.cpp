@@ -43,7 +43,8 @@ void TBildZustand::zeichneUmriss() {
     const std::int64_t zeile = f.textHoehe(std::string());
     const std::int64_t halberName = zustand ? f.hoechsteTextBreite(zustand->gibName().size()) / 2 + zeile : 0;
     const std::int64_t rand = std::max<std::int64_t>(radius + 4, halberName) + 2 * zeile;
-    if (f.istUnsichtbar(std::int64_t(x) - rand, std::int64_t(y) - rand, std::int64_t(x) + rand, std::int64_t(y) + rand))
+    if (f.istUnsichtbar(std::int64_t(x) - rand, std::int64_t(y) - rand, std::int64_t(x) + rand,
+                        std::int64_t(y) + rand))
         return;
     if (markiert)
         f.setzeStiftBreite(3);

@@ -89,7 +89,8 @@ bool hatZuLangeEingabe(std::string_view eingaben) {
     if (eingaben.size() <= maxTextLaenge)
         return false;
     std::size_t anfang = 0;
-    for (std::size_t p = eingaben.find(trenner); p != std::string_view::npos; p = eingaben.find(trenner, anfang)) {
+    for (std::size_t p = eingaben.find(trenner); p != std::string_view::npos;
+         p = eingaben.find(trenner, anfang)) {
         if (p - anfang > maxTextLaenge)
             return true;
         anfang = p + 1;

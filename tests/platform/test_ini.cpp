@@ -118,7 +118,8 @@ TEST(IniListen, SectionsAndKeysInFileOrder) {
 }
 
 TEST(IniListen, SectionsByNumberAreSeenInPlace) {
-    const TIniDatei ini = TIniDatei::ausInhalt("x.ini", "[a]\nk=1\n[Zust\xE4nde]\n1,b=1,2\n0,a=3,4\n[a]\nm=2\n[leer]\n");
+    const TIniDatei ini =
+        TIniDatei::ausInhalt("x.ini", "[a]\nk=1\n[Zust\xE4nde]\n1,b=1,2\n0,a=3,4\n[a]\nm=2\n[leer]\n");
     ASSERT_EQ(ini.gibSektionsAnzahl(), 3u);
     EXPECT_EQ(ini.gibSektionsName(1), "Zust\xE4nde");
     EXPECT_EQ(ini.gibSektionsNummer("zust\xC4nde"), std::nullopt);
@@ -139,8 +140,10 @@ TEST(IniListen, ShortAndLongSectionsFindKeysAlike) {
         for (const bool zuerstSchreiben : {false, true}) {
             SCOPED_TRACE(std::to_string(fueller) + (zuerstSchreiben ? " writing first" : ""));
             std::string inhalt = "[t]\nkey=anderswo\n[s]\nKEY=1\nkey=2\nKey=3\nkey=4\n";
-            for (int i = 0; i < fueller; ++i)
-                inhalt.append("f").append(std::to_string(i)).append("=").append(std::to_string(i)).append("\n");
+            for (int i = 0; i < fueller; ++i) {
+                const std::string zahl = std::to_string(i);
+                inhalt.append("f").append(zahl).append("=").append(zahl).append("\n");
+            }
             TIniDatei ini = TIniDatei::ausInhalt("x.ini", inhalt);
             if (zuerstSchreiben)
                 ini.schreibeString("s", "kEy", "neu");
