@@ -301,7 +301,7 @@ TEST(Gesten, AnordnenGrosserAutomatenEndetOhneUeberlappung) {
         TAnordnungsAufgabe aufgabe;
         const std::size_t n = fall.zustaende;
         for (std::size_t i = 0; i < n; ++i) {
-            aufgabe.namen.push_back("q" + std::to_string(i));
+            aufgabe.namen.push_back(std::string("q").append(std::to_string(i)));
             aufgabe.kanten.push_back({i, i, "a"});
             aufgabe.kanten.push_back({i, (i + 1) % n, "b"});
             aufgabe.kanten.push_back({i, (i + 40) % n, "c"});

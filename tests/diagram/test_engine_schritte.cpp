@@ -45,9 +45,12 @@ public:
         e.frageVerbindungsdaten = [this](const std::string&, const std::string&, bool) {
             if (zahl(0, 9) == 0)
                 return TVerbindungsDaten{}; // cancelled
-            return TVerbindungsDaten{std::string(1, char('a' + zahl(0, 5))), zahl(0, 2) == 0 ? "" : "x" + text(3)};
+            return TVerbindungsDaten{std::string(1, char('a' + zahl(0, 5))),
+                                     zahl(0, 2) == 0 ? std::string() : std::string("x").append(text(3))};
         };
-        e.frageNamen = [this](const std::string&) { return zahl(0, 9) == 0 ? std::string() : "q" + text(40); };
+        e.frageNamen = [this](const std::string&) {
+            return zahl(0, 9) == 0 ? std::string() : std::string("q").append(text(40));
+        };
         e.waehleVerbindungen = [this](const TStringArray& alle) {
             TStringArray auswahl;
             for (const TVerbindungsDaten& d : alle)
@@ -97,7 +100,7 @@ public:
         const int art = zahl(0, 99);
 
         if (eigene.size() < 2 || art < 22) {
-            const std::string name = "q" + text(40);
+            const std::string name = std::string("q").append(text(40));
             const int x = zahl(25, EngineArbeitsplatz::breite - 25), y = zahl(25, EngineArbeitsplatz::hoehe - 25);
             return {[this, name] { p.engine->erstelleZustand(name); }, [this, x, y] { p.klicke(x, y); }};
         }

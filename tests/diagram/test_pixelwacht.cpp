@@ -47,14 +47,15 @@ std::string grossesDokument() {
             return std::string("q3"); // the second state of this name: connections go to the first
         if (i % 9 == 4)
             return "Langer Zustand " + std::to_string(i);
-        return "q" + std::to_string(i);
+        return std::string("q").append(std::to_string(i));
     };
     std::string s = "[Version]\r\nVersion=2.0\r\n[main]\r\ntyp=DEA\r\nStartzustand=q0\r\n[Zust\xE4nde]\r\n";
     for (int i = 0; i < 60; ++i)
         s += (i % 5 == 0 ? "1," : "0,") + name(i) + "=" + std::to_string(60 + 95 * (i % 10)) + "," +
              std::to_string(50 + 110 * (i / 10) + (i % 3) * 7) + "\r\n";
     auto verbindung = [&](int versatz, int von, int nach, const std::string& eintraege) {
-        s += "[" + std::to_string(versatz) + name(von) + "\xBA" + name(nach) + "]\r\n" + eintraege;
+        s += std::string("[").append(std::to_string(versatz)) + name(von) + "\xBA" + name(nach) + "]\r\n" +
+             eintraege;
     };
     for (int i = 0; i < 59; ++i) {
         if (i % 10 != 9)
@@ -91,7 +92,8 @@ std::string fehlerDokument() {
         s += std::string(i == 4 ? "1," : "0,") + namen[i] + "=" + std::to_string(80 + 120 * (i % 4)) + "," +
              std::to_string(90 + 170 * (i / 4)) + "\r\n";
     auto verbindung = [&](int versatz, int von, int nach, const std::string& eintraege) {
-        s += "[" + std::to_string(versatz) + namen[von] + "\xBA" + namen[nach] + "]\r\n" + eintraege;
+        s += std::string("[").append(std::to_string(versatz)) + namen[von] + "\xBA" + namen[nach] + "]\r\n" +
+             eintraege;
     };
     verbindung(1, 0, 1, "a=\r\n");
     verbindung(1, 1, 0, "b=\r\n");

@@ -173,7 +173,7 @@ TAutomatenTabelle edea(std::size_t anzahl, std::vector<std::size_t> akzeptierend
     TAutomatenTabelle t;
     t.edea = true;
     for (std::size_t q = 0; q < anzahl; ++q)
-        t.fuegeZustandHinzu("q" + std::to_string(q),
+        t.fuegeZustandHinzu(std::string("q").append(std::to_string(q)),
                             std::find(akzeptierend.begin(), akzeptierend.end(), q) != akzeptierend.end());
     for (const auto& [von, eingabe, nach] : eintraege)
         t.fuegeEintragHinzu(von, eingabe, nach, "");

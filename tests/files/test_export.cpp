@@ -432,7 +432,7 @@ TExportPlan mitNamen(std::vector<std::string> namen, std::uint8_t typ = TZantoEn
 TExportPlan vieleZustaende(std::size_t anzahl, std::uint8_t typ, bool fehler) {
     std::vector<std::string> namen;
     for (std::size_t i = 0; i < anzahl; ++i)
-        namen.push_back("q" + std::to_string(i));
+        namen.push_back(std::string("q").append(std::to_string(i)));
     return mitNamen(namen, typ, fehler);
 }
 

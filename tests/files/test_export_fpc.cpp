@@ -161,7 +161,7 @@ std::vector<FpcFall> besondereFaelle() {
         FpcFall f{"mVoll", {}, "TVoll", eingaben({"a", "a", "b", "#r", "a", "c"})};
         f.plan.typ = TZantoEngine::typEDEA;
         for (int i = 0; i < 255; ++i)
-            f.plan.zustaende.push_back("q" + std::to_string(i));
+            f.plan.zustaende.push_back(std::string("q").append(std::to_string(i)));
         f.plan.start = "q0";
         f.plan.fehlerZustand = true;
         f.plan.akzeptierte = {"q1", "q254"};

@@ -142,7 +142,7 @@ void TAnsichtTest::leinwandHaeltJedenZustand() {
     QVERIFY(!ansicht->findChild<QScrollBar*>(QStringLiteral("vBalken"))->isVisible());
 
     for (int i = 0; i < 40; ++i) {
-        const std::string name = "q" + std::to_string(i);
+        const std::string name = std::string("q").append(std::to_string(i));
         TBildZustand* z = zustand(k, name);
         QVERIFY(z != nullptr);
         ansicht->zeigePunkt(QPointF(z->gibX(), z->gibY()), 30);
@@ -154,9 +154,11 @@ void TAnsichtTest::leinwandHaeltJedenZustand() {
 
     haupt->ansichtBefehle->mbAnsichtAllesAnzeigen->trigger();
     QVERIFY(ansicht->gibZoom() < 1.0);
-    for (int i = 0; i < 40; ++i)
-        QVERIFY2(ansicht->gibSichtbarenBereich().contains(QRectF(kreis(zustand(k, "q" + std::to_string(i))))),
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = std::string("q").append(std::to_string(i));
+        QVERIFY2(ansicht->gibSichtbarenBereich().contains(QRectF(kreis(zustand(k, name)))),
                  qPrintable(QString::number(i)));
+    }
 
     // The picture shrinks to the view again when the states go back into it.
     TZantoEngine& engine = k->gibEngine();
