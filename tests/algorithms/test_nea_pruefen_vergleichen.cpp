@@ -46,7 +46,7 @@ TAutomatenTabelle zufallsEdea(std::mt19937& zufall) {
     t.fehlerZustand = zahl(2) == 0;
     const std::size_t n = 1 + zahl(4);
     for (std::size_t q = 0; q < n; ++q)
-        t.fuegeZustandHinzu("e" + std::to_string(q), zahl(2) == 0);
+        t.fuegeZustandHinzu(std::string("e").append(std::to_string(q)), zahl(2) == 0);
     for (std::size_t q = 0; q < n; ++q)
         for (const std::string& a : symbole)
             if (zahl(4) != 0)
@@ -164,7 +164,7 @@ TEST(NeaGrenze, MinimierenUndVergleichenHaltenAnDerGrenze) {
     t.edea = true;
     t.nea = true;
     for (std::size_t q = 0; q <= 17; ++q)
-        t.fuegeZustandHinzu("q" + std::to_string(q), q == 17);
+        t.fuegeZustandHinzu(std::string("q").append(std::to_string(q)), q == 17);
     t.fuegeEintragHinzu(0, "a", 0, "");
     t.fuegeEintragHinzu(0, "b", 0, "");
     t.fuegeEintragHinzu(0, "a", 1, "");

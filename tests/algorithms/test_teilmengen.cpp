@@ -255,7 +255,7 @@ TAutomatenTabelle ntesVonHinten(std::size_t n) {
     t.edea = true;
     t.nea = true;
     for (std::size_t q = 0; q <= n; ++q)
-        t.fuegeZustandHinzu("q" + std::to_string(q), q == n);
+        t.fuegeZustandHinzu(std::string("q").append(std::to_string(q)), q == n);
     t.fuegeEintragHinzu(0, "a", 0, "");
     t.fuegeEintragHinzu(0, "b", 0, "");
     t.fuegeEintragHinzu(0, "a", 1, "");

@@ -50,7 +50,7 @@ TAutomatenTabelle zufallsAutomat(std::mt19937& zufall, bool edea, std::size_t ho
     t.fehlerZustand = zahl(2) == 0;
     const std::size_t n = 1 + zahl(hoechstens);
     for (std::size_t q = 0; q < n; ++q)
-        t.fuegeZustandHinzu("q" + std::to_string(q), zahl(2) == 0);
+        t.fuegeZustandHinzu(std::string("q").append(std::to_string(q)), zahl(2) == 0);
     const std::size_t k = 1 + zahl(3);
     for (std::size_t q = 0; q < n; ++q)
         for (std::size_t a = 0; a < k; ++a) {
@@ -184,7 +184,7 @@ TEST(MinimierungZufall, VollstaendigBleibtVollstaendig) {
         a.fehlerZustand = zahl(2) == 0;
         const std::size_t n = 1 + zahl(5);
         for (std::size_t q = 0; q < n; ++q)
-            a.fuegeZustandHinzu("q" + std::to_string(q), zahl(2) == 0);
+            a.fuegeZustandHinzu(std::string("q").append(std::to_string(q)), zahl(2) == 0);
         for (std::size_t q = 0; q < n; ++q)
             for (const std::string s : {"0", "1"})
                 a.fuegeEintragHinzu(q, s, zahl(n), edea || zahl(3) == 0 ? "" : "x");

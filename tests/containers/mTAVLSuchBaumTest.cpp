@@ -128,7 +128,7 @@ TEST_P(AVLZufall, BleibtGeordnetAusgeglichenUndVollstaendig) {
     std::uniform_int_distribution<int> wahl(0, lauf.schluesselRaum - 1);
     std::set<std::string> erwartet;
     for (int i = 0; i < lauf.anzahl; ++i) {
-        std::string schluessel = "k" + std::to_string(wahl(zufall));
+        std::string schluessel = std::string("k").append(std::to_string(wahl(zufall)));
         bool neu = erwartet.insert(schluessel).second;
         ASSERT_EQ(fuegeEin(schluessel), neu) << schluessel;
     }

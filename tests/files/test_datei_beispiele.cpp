@@ -91,7 +91,7 @@ TEST(EaBeispiel, teilbarDurchDreiAkzeptiertGenauDieVielfachen) {
         for (int k = n; k > 0; k /= 2)
             binaer.insert(binaer.begin(), char('0' + k % 2));
         if (binaer.empty())
-            binaer = "0";
+            binaer.push_back('0');
         const Lauf lauf = laufe(dok.engine, zeichen(binaer));
         ASSERT_NE(lauf.ende, nullptr) << binaer;
         EXPECT_EQ(lauf.ende->istAkzeptiert(), n % 3 == 0) << binaer;

@@ -132,8 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
         RundreiseFall{"vieleEintraegeInReihenfolge",
                       [](TDokument& d) {
                           TStringArray eintraege;
-                          for (int i = 20; i > 0; --i)
-                              eintraege.push_back({"e" + std::to_string(i), std::to_string(i)});
+                          for (int i = 20; i > 0; --i) {
+                              const std::string n = std::to_string(i);
+                              eintraege.push_back({std::string("e").append(n), n});
+                          }
                           TBildZustand* q = d.zustand("q", 50, 60);
                           d.verbindung(q, q, eintraege);
                       },

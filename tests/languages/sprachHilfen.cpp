@@ -168,7 +168,10 @@ std::string alsPython(const TAusdruck& a) {
     case Art::Verkettung:
     case Art::Alternative:
         for (std::size_t i = 0; i < a.teile.size(); ++i)
-            teile += (i > 0 && a.art == Art::Alternative ? "|" : "") + std::string("(?:") + alsPython(a.teile[i]) + ")";
+            teile.append(i > 0 && a.art == Art::Alternative ? "|" : "")
+                .append("(?:")
+                .append(alsPython(a.teile[i]))
+                .append(")");
         return teile;
     case Art::Stern:
     case Art::Plus:
@@ -188,7 +191,7 @@ TAutomatenTabelle zufallsErkenner(std::mt19937& zufall, bool nea, std::size_t ho
     t.fehlerZustand = !nea && zahl(2) == 0;
     const std::size_t n = 1 + zahl(hoechstens);
     for (std::size_t q = 0; q < n; ++q)
-        t.fuegeZustandHinzu("q" + std::to_string(q), zahl(3) == 0);
+        t.fuegeZustandHinzu(std::string("q").append(std::to_string(q)), zahl(3) == 0);
     const std::size_t k = 1 + zahl(3);
     for (std::size_t q = 0; q < n; ++q)
         for (std::size_t a = 0; a < k; ++a) {
@@ -240,7 +243,7 @@ TZufallsAusdruck TAusdruckWuerfel::wirf(int tiefe) {
         for (std::size_t i = 0; i < n; ++i) {
             const TZufallsAusdruck t = wirf(tiefe - 1);
             e.zanto += (i ? leer() + "|" + leer() : "") + teil(t, 0);
-            e.python += (i ? "|" : "") + std::string("(?:") + t.python + ")";
+            e.python.append(i ? "|" : "").append("(?:").append(t.python).append(")");
         }
         return e;
     }
@@ -254,6 +257,6 @@ TZufallsAusdruck TAusdruckWuerfel::wirf(int tiefe) {
 
 std::string TAusdruckWuerfel::teil(const TZufallsAusdruck& t, int mindestens) {
     if (t.bindung < mindestens || zahl(8) == 0)
-        return "(" + leer() + t.zanto + leer() + ")";
+        return std::string("(").append(leer()).append(t.zanto).append(leer()).append(")");
     return t.zanto;
 }

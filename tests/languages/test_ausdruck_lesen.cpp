@@ -38,7 +38,7 @@ std::string baum(const TAusdruck& a) {
     const char* zeichen = a.art == Art::Verkettung ? "." : a.art == Art::Alternative ? "|" : a.art == Art::Stern ? "*" : a.art == Art::Plus ? "+" : "?";
     std::string s = std::string("(") + zeichen;
     for (const TAusdruck& t : a.teile)
-        s += " " + baum(t);
+        s.append(" ").append(baum(t));
     return s + ")";
 }
 

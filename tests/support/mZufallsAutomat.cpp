@@ -66,7 +66,8 @@ std::string zufallsAutomatDatei(unsigned saat, int breite, int hoehe) {
     }
     for (const auto& [von, nach] : reihenfolge) {
         const bool gegenpaar = von != nach && paare.count({nach, von}) != 0;
-        datei += "[" + std::string(gegenpaar ? "1" : "0") + namen[von] + "\xBA" + namen[nach] + "]\r\n";
+        datei.append("[").append(gegenpaar ? "1" : "0").append(namen[von]).append("\xBA");
+        datei.append(namen[nach]).append("]\r\n");
         const int eintraege = 1 + int(zufall() % 3);
         std::set<std::string> eingaben;
         for (int e = 0; e < eintraege; ++e) {
