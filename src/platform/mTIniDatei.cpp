@@ -293,9 +293,11 @@ void TIniDatei::indiziereEintrag(std::uint32_t eintrag) const {
 void TIniDatei::baueEintragsIndex() const {
     if (eintragsIndexDa)
         return;
-    eintragsIndexDa = true;
+    // Marked as made only when it is whole: a look-up that fails half-way comes back to it.
+    eintragsIndex = Index{};
     for (std::size_t e = 0; e < eintraege.size(); ++e)
         indiziereEintrag(std::uint32_t(e));
+    eintragsIndexDa = true;
 }
 
 std::string TIniDatei::leseString(const std::string& sektion, const std::string& schluessel,
