@@ -26,7 +26,7 @@
 #include "languages/mSprachAutomaten.h"
 #include "languages/mThompsonKonstruktion.h"
 #include "languages/mZustandsElimination.h"
-#include "platform/mTMeldungen.h"
+#include "platform/mTStilleMeldungen.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -113,15 +113,6 @@ std::string tausendSymbole() {
     return text;
 }
 
-class TStumm : public TMeldungen {
-public:
-    void warnung(const std::string&) override {}
-    void hinweis(const std::string&) override {}
-    Antwort frageJaNein(const std::string&) override { return Antwort::Nein; }
-    Antwort frageJaNeinAbbrechen(const std::string&) override { return Antwort::Abbrechen; }
-    void fehler(const std::string&) override {}
-};
-
 std::map<std::string, double> zeiten;
 
 void BM_ausAusdruck1000(benchmark::State& state) {
@@ -140,7 +131,7 @@ void BM_ausAusdruck1000(benchmark::State& state) {
 void BM_neaAusDatei1000(benchmark::State& state) {
     QTemporaryDir ordner;
     const std::string datei = ordner.filePath(QStringLiteral("nea.ea")).toStdString();
-    TStumm meldungen;
+    TStilleMeldungen meldungen;
     {
         TDateiAutomat automat(&meldungen);
         automat.gibEngine().uebernimmTabelle(baueThompsonAutomat(leseAusdruck(tausendSymbole())));
