@@ -1,12 +1,15 @@
 #pragma once
 
+#include "containers/mTText.h"
+
 #include <string>
 #include <vector>
 
 // One label entry of a connection: the input of a transition and its output (empty for none).
+// Both texts are shared with every equal text (see TText).
 struct TVerbindungsDaten {
-    std::string eingabe;
-    std::string ausgabe;
+    TText eingabe;
+    TText ausgabe;
 
     bool operator==(const TVerbindungsDaten&) const = default;
 };

@@ -154,7 +154,6 @@ TEaInhalt leseEaInhalt(const TIniDatei& ini) {
     TEintraege eintraege;
     leseSektion(ini, sektionZustaende, eintraege);
     TNamensIndex baum(eintraege.size());
-    inhalt.zustaende.reserve(eintraege.size());
     for (const auto& [schluessel, wert] : eintraege) {
         if (wert.empty() || !enthaelt(wert, ',') || !enthaelt(schluessel, ','))
             return mitErgebnis(inhalt, Ergebnis::ungueltig);
@@ -169,7 +168,6 @@ TEaInhalt leseEaInhalt(const TIniDatei& ini) {
         inhalt.zustaende.push_back({std::string(name), x, y, vorErstem(schluessel, ',') == "1"});
     }
 
-    inhalt.verbindungen.reserve(ini.gibSektionsAnzahl());
     for (std::size_t nummer = 0; nummer < ini.gibSektionsAnzahl(); ++nummer) {
         const std::string_view sektion = ini.gibSektionsName(nummer);
         if (gleichOhneGrossKlein(sektion, sektionVersion) || gleichOhneGrossKlein(sektion, sektionMain) ||
@@ -196,7 +194,7 @@ TEaInhalt leseEaInhalt(const TIniDatei& ini) {
         TEaVerbindung verbindung{*von, *nach, zahl(sektion.substr(0, 1)), {}};
         verbindung.eintraege.reserve(eintraege.size());
         for (const auto& [eingabe, ausgabe] : eintraege)
-            verbindung.eintraege.push_back({std::string(eingabe), std::string(ausgabe)});
+            verbindung.eintraege.push_back({TText(eingabe), TText(ausgabe)});
         inhalt.verbindungen.push_back(std::move(verbindung));
     }
 
@@ -218,7 +216,6 @@ TEaInhalt leseEaInhaltAlt(const TIniDatei& ini) {
     TEintraege eintraege;
     leseSektion(ini, sektionZustaende, eintraege);
     TNamensIndex baum(eintraege.size());
-    inhalt.zustaende.reserve(eintraege.size());
     for (const auto& [schluessel, wert] : eintraege) {
         if (wert.empty())
             return mitErgebnis(inhalt, Ergebnis::ungueltig);
@@ -235,7 +232,6 @@ TEaInhalt leseEaInhaltAlt(const TIniDatei& ini) {
     }
 
     leseSektion(ini, sektionVerbindungen, eintraege);
-    inhalt.verbindungen.reserve(eintraege.size());
     for (const auto& [schluessel, wert] : eintraege) {
         const std::optional<std::size_t> von = baum.finde(vorErstem(schluessel, ','));
         const std::optional<std::size_t> nach = baum.finde(nachErstem(schluessel, ','));
@@ -247,13 +243,13 @@ TEaInhalt leseEaInhaltAlt(const TIniDatei& ini) {
         TEaVerbindung verbindung{*von, *nach, zahl(vorErstem(wert, ',')), {}};
 
         // Every input is followed by a separator; text after the last one is ignored.
-        verbindung.eintraege.push_back({std::string(vorErstem(rest, trenner)), ""});
+        verbindung.eintraege.push_back({TText(vorErstem(rest, trenner)), {}});
         std::size_t anfang = rest.find(trenner);
         if (anfang != std::string_view::npos) {
             ++anfang;
             for (std::size_t p = rest.find(trenner, anfang); p != std::string_view::npos;
                  p = rest.find(trenner, anfang)) {
-                verbindung.eintraege.push_back({std::string(rest.substr(anfang, p - anfang)), ""});
+                verbindung.eintraege.push_back({TText(rest.substr(anfang, p - anfang)), {}});
                 anfang = p + 1;
             }
         }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,8 +44,10 @@ struct TEaInhalt {
     // TZantoEngine's typDEA, typEDEA or typNEA; empty when the file names a kind that is none of
     // them (the document then keeps the kind it had).
     std::optional<std::uint8_t> typ;
-    std::vector<TEaZustand> zustaende;
-    std::vector<TEaVerbindung> verbindungen;
+    // Kept in blocks, so that they grow without a second copy and go block by block as the
+    // document takes them over.
+    std::deque<TEaZustand> zustaende;
+    std::deque<TEaVerbindung> verbindungen;
     std::optional<std::size_t> start;
     bool fehlerZustand = false;
 };

@@ -446,7 +446,9 @@ bool uebernimm(TZantoEngine& engine, TEaInhalt& inhalt) {
     TBildAnschluss anschluss(engine, engine.gibBildControl());
     std::vector<TBildZustand*> bildZustaende;
     bildZustaende.reserve(inhalt.zustaende.size());
-    for (TEaZustand& z : inhalt.zustaende) {
+    // What was read goes as it becomes the document.
+    for (; !inhalt.zustaende.empty(); inhalt.zustaende.pop_front()) {
+        TEaZustand& z = inhalt.zustaende.front();
         auto zustand = std::make_unique<TZustand>(std::move(z.name));
         auto* bz = new TBildZustand(z.x, z.y, zustand.get(), nullptr, engine.gibRadius());
         zustand.release(); // the drawn state's TZustand belongs to the engine from here on
@@ -455,7 +457,8 @@ bool uebernimm(TZantoEngine& engine, TEaInhalt& inhalt) {
             bz->setzeAkzeptiert(true);
         bildZustaende.push_back(bz);
     }
-    for (TEaVerbindung& v : inhalt.verbindungen) {
+    for (; !inhalt.verbindungen.empty(); inhalt.verbindungen.pop_front()) {
+        TEaVerbindung& v = inhalt.verbindungen.front();
         auto* pfad = new TBildPfad(bildZustaende[v.von], bildZustaende[v.nach], std::move(v.eintraege), nullptr);
         engine.gibVerbindungenListe().fuegeAmEndeEin(pfad);
         pfad->setzeVersatz(v.versatz);
