@@ -1,7 +1,8 @@
 // The memory and time it takes to read the files the program reads, each file generated to a
 // size of several megabytes:
 //   config.ini   a million empty sections, read as the options are read (about 10 MB);
-//   .ea          100,000 states with three connections each, opened as a window opens it;
+//   .ea          100,000 states with three connections each, opened as a window opens it; once
+//                with a few outputs repeated (ea), once with every output different (ea_texte);
 //   .jff         20,000 states with three transitions each, opened the same way;
 //   Wortliste    a million words for `zanto-cli run --words`.
 // Peak memory is the growth of the resident set at its peak while the file is read, measured in
@@ -53,16 +54,18 @@ std::string konfiguration() {
 }
 
 // As the .ea benchmark makes them: states on a grid, from each a connection to the next (two
-// entries with outputs), one to the state 37 further on and a loop.
-std::string eaDatei(int n) {
+// entries with outputs), one to the state 37 further on and a loop. With `texteVerschieden`
+// every output is a text of its own (the entries of a connection share nothing with others).
+std::string eaDatei(int n, bool texteVerschieden) {
     std::string s = "[Version]\r\nVersion=2.0\r\n[main]\r\ntyp=DEA\r\nStartzustand=q0\r\n[Zust\xE4nde]\r\n";
     for (int i = 0; i < n; ++i)
         s += (i % 7 == 0 ? "1,q" : "0,q") + std::to_string(i) + "=" + std::to_string(40 + 60 * (i % 300)) + "," +
              std::to_string(40 + 60 * (i / 300)) + "\r\n";
     for (int i = 0; i < n; ++i) {
         const std::string q = std::string("q").append(std::to_string(i));
-        s += "[0" + q + "\xBAq" + std::to_string((i + 1) % n) + "]\r\na=x\r\nb=y\r\n";
-        s += "[0" + q + "\xBAq" + std::to_string((i + 37) % n) + "]\r\nc=z\r\n";
+        const std::string nr = texteVerschieden ? std::to_string(i) : std::string();
+        s += "[0" + q + "\xBAq" + std::to_string((i + 1) % n) + "]\r\na=x" + nr + "\r\nb=y" + nr + "\r\n";
+        s += "[0" + q + "\xBAq" + std::to_string((i + 37) % n) + "]\r\nc=z" + nr + "\r\n";
         s += "[0" + q + "\xBA" + q + "]\r\nd=\r\n";
     }
     return s;
@@ -106,7 +109,7 @@ void lies(const std::string& art, const std::string& pfad) {
         TOptionenSpeicher optionen(0, false, true);
         optionen.lade(pfad);
         benchmark::DoNotOptimize(optionen.gibNeuzeichnenModus());
-    } else if (art == "ea" || art == "jff") {
+    } else if (art == "ea" || art == "ea_texte" || art == "jff") {
         // The picture of a file read without a window.
         TBild bild(640, 480);
         TOptionenSpeicher optionen(0, false, true);
@@ -150,11 +153,12 @@ struct TDateien {
         if (neu) {
             const std::map<std::string, std::function<std::string()>> erzeuger = {
                 {"ini", konfiguration},
-                {"ea", [] { return eaDatei(100'000); }},
+                {"ea", [] { return eaDatei(100'000, false); }},
+                {"ea_texte", [] { return eaDatei(100'000, true); }},
                 {"jff", [] { return jffDatei(20'000); }},
                 {"woerter", wortliste},
             };
-            it->second = qStringZuPfad(ordner.path()) + "/datei." + (art == "ini" ? std::string("ini") : art);
+            it->second = qStringZuPfad(ordner.path()) + "/" + art + "." + (art == "ea_texte" ? std::string("ea") : art);
             if (art == "woerter")
                 it->second = qStringZuPfad(ordner.path()) + "/woerter.txt";
             std::ofstream(it->second, std::ios::binary) << erzeuger.at(art)();
@@ -209,7 +213,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--spitze") == 0)
         return messeSpitze(argv[2], argv[3]);
-    for (const char* art : {"ini", "ea", "jff", "woerter"})
+    for (const char* art : {"ini", "ea", "ea_texte", "jff", "woerter"})
         benchmark::RegisterBenchmark((std::string("Lesen/") + art).c_str(), BM_Lesen, std::string(art))
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);

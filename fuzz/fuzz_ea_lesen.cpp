@@ -37,13 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         pruefe(z.name.size() <= maxTextLaenge);
         pruefe(z.x >= -1000000 && z.x <= 1000000 && z.y >= -1000000 && z.y <= 1000000);
     }
+    std::size_t eintraege = 0;
     for (const TEaVerbindung& v : inhalt.verbindungen) {
-        pruefe(v.von < n && v.nach < n && !v.eintraege.empty());
+        pruefe(v.von < n && v.nach < n && v.anzahl > 0);
         // The versatz of the newer layout is the first character of the section's name.
         pruefe(inhalt.aelteresFormat || (v.versatz >= 0 && v.versatz <= 9));
-        for (const TVerbindungsDaten& e : v.eintraege)
-            pruefe(e.eingabe.size() <= maxTextLaenge && e.ausgabe.size() <= maxTextLaenge);
+        eintraege += v.anzahl;
     }
+    pruefe(eintraege == inhalt.eintraege.size());
+    for (const TVerbindungsDaten& e : inhalt.eintraege)
+        pruefe(e.eingabe.size() <= maxTextLaenge && e.ausgabe.size() <= maxTextLaenge);
     if (inhalt.ergebnis == TEaInhalt::Ergebnis::gelesen && inhalt.start)
         pruefe(*inhalt.start < n);
     if (inhalt.ergebnis == TEaInhalt::Ergebnis::keinAutomat)

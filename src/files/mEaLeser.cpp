@@ -191,11 +191,10 @@ TEaInhalt leseEaInhalt(const TIniDatei& ini) {
         for (const auto& [eingabe, ausgabe] : eintraege)
             if (istZuLang(eingabe) || istZuLang(ausgabe))
                 return mitErgebnis(inhalt, Ergebnis::zuLang);
-        TEaVerbindung verbindung{*von, *nach, zahl(sektion.substr(0, 1)), {}};
-        verbindung.eintraege.reserve(eintraege.size());
         for (const auto& [eingabe, ausgabe] : eintraege)
-            verbindung.eintraege.push_back({TText(eingabe), TText(ausgabe)});
-        inhalt.verbindungen.push_back(std::move(verbindung));
+            inhalt.eintraege.push_back({TText(eingabe), TText(ausgabe)});
+        inhalt.verbindungen.push_back({std::uint32_t(*von), std::uint32_t(*nach), zahl(sektion.substr(0, 1)),
+                                       std::uint32_t(eintraege.size())});
     }
 
     const std::string startName = ini.leseString(sektionMain, "Startzustand", "");
@@ -240,20 +239,21 @@ TEaInhalt leseEaInhaltAlt(const TIniDatei& ini) {
             return mitErgebnis(inhalt, Ergebnis::ungueltig);
         if (hatZuLangeEingabe(rest))
             return mitErgebnis(inhalt, Ergebnis::zuLang);
-        TEaVerbindung verbindung{*von, *nach, zahl(vorErstem(wert, ',')), {}};
+        TEaVerbindung verbindung{std::uint32_t(*von), std::uint32_t(*nach), zahl(vorErstem(wert, ',')), 1};
 
         // Every input is followed by a separator; text after the last one is ignored.
-        verbindung.eintraege.push_back({TText(vorErstem(rest, trenner)), {}});
+        inhalt.eintraege.push_back({TText(vorErstem(rest, trenner)), {}});
         std::size_t anfang = rest.find(trenner);
         if (anfang != std::string_view::npos) {
             ++anfang;
             for (std::size_t p = rest.find(trenner, anfang); p != std::string_view::npos;
                  p = rest.find(trenner, anfang)) {
-                verbindung.eintraege.push_back({TText(rest.substr(anfang, p - anfang)), {}});
+                inhalt.eintraege.push_back({TText(rest.substr(anfang, p - anfang)), {}});
+                ++verbindung.anzahl;
                 anfang = p + 1;
             }
         }
-        inhalt.verbindungen.push_back(std::move(verbindung));
+        inhalt.verbindungen.push_back(verbindung);
     }
 
     const std::string startName = ini.leseString(sektionVariablen, "Startzustand", "");

@@ -23,11 +23,12 @@ struct TEaZustand {
 };
 
 struct TEaVerbindung {
-    std::size_t von = 0;
-    std::size_t nach = 0;
+    std::uint32_t von = 0;
+    std::uint32_t nach = 0;
     int versatz = 0;
-    // Never empty: the first entry is the connection's own, the others follow.
-    TStringArray eintraege;
+    // How many of TEaInhalt::eintraege are this connection's: at least one, following those of
+    // the connections before it. The first is the connection's own entry, the others follow.
+    std::uint32_t anzahl = 0;
 };
 
 // On `ungueltig` and `zuLang` it holds what was read before the fault.
@@ -48,6 +49,8 @@ struct TEaInhalt {
     // document takes them over.
     std::deque<TEaZustand> zustaende;
     std::deque<TEaVerbindung> verbindungen;
+    // The entries of all connections, one connection's after the other's, in file order.
+    std::deque<TVerbindungsDaten> eintraege;
     std::optional<std::size_t> start;
     bool fehlerZustand = false;
 };

@@ -458,8 +458,14 @@ bool uebernimm(TZantoEngine& engine, TEaInhalt& inhalt) {
         bildZustaende.push_back(bz);
     }
     for (; !inhalt.verbindungen.empty(); inhalt.verbindungen.pop_front()) {
-        TEaVerbindung& v = inhalt.verbindungen.front();
-        auto* pfad = new TBildPfad(bildZustaende[v.von], bildZustaende[v.nach], std::move(v.eintraege), nullptr);
+        const TEaVerbindung& v = inhalt.verbindungen.front();
+        TStringArray eintraege;
+        eintraege.reserve(v.anzahl);
+        for (std::uint32_t i = 0; i < v.anzahl; ++i) {
+            eintraege.push_back(std::move(inhalt.eintraege.front()));
+            inhalt.eintraege.pop_front();
+        }
+        auto* pfad = new TBildPfad(bildZustaende[v.von], bildZustaende[v.nach], std::move(eintraege), nullptr);
         engine.gibVerbindungenListe().fuegeAmEndeEin(pfad);
         pfad->setzeVersatz(v.versatz);
     }
