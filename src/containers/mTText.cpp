@@ -1,5 +1,6 @@
 #include "containers/mTText.h"
 
+#include <ostream>
 #include <unordered_map>
 
 namespace {
@@ -44,3 +45,5 @@ void TText::gibFrei(Knoten* knoten) noexcept {
 }
 
 std::size_t TText::gibAnzahlGehaltene() { return vorrat<Knoten>().size(); }
+
+std::ostream& operator<<(std::ostream& strom, const TText& t) { return strom << t.str(); }

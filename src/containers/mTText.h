@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -61,10 +62,6 @@ public:
     friend std::string operator+(const TText& a, char b) { return a.str() + b; }
     friend std::string operator+(char a, const TText& b) { return a + b.str(); }
 
-    template <typename Strom> friend auto operator<<(Strom& strom, const TText& t) -> decltype(strom << t.str()) {
-        return strom << t.str();
-    }
-
     // The address shared by every holder of this text; null for the empty text.
     const void* gibKennung() const noexcept { return knoten; }
     // How many distinct texts are kept now (for the tests).
@@ -79,6 +76,8 @@ private:
     static void gibFrei(Knoten* knoten) noexcept;
     Knoten* knoten = nullptr;
 };
+
+std::ostream& operator<<(std::ostream& strom, const TText& t);
 
 template <> struct std::hash<TText> {
     std::size_t operator()(const TText& t) const noexcept { return std::hash<const void*>{}(t.gibKennung()); }
