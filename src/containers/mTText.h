@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -70,8 +71,11 @@ public:
 private:
     struct Knoten {
         std::string text;
-        std::size_t zaehler;
+        Knoten* naechster;       // the next text of the same place in the table of texts
+        std::uint32_t zaehler;   // holders
+        std::uint32_t streuwert; // of the text, as far as it fits
     };
+    friend class TTextVorrat;
     static const std::string& leer() noexcept;
     static void gibFrei(Knoten* knoten) noexcept;
     Knoten* knoten = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/mTextHilfen.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -139,6 +140,17 @@ bool istLeer(const std::string& text) {
     return text.empty();
 }
 
+// Whether a label of `laenge` characters at `p` (centred on it, or beside it for a loop) lies
+// off the picture at any width it can have. A label far off is then neither measured nor
+// drawn: measuring keeps the text's width, and a file of many different labels would keep all.
+bool istBeschriftungUnsichtbar(TZeichenflaeche& f, TPunkt p, std::size_t laenge) {
+    const std::int64_t zeile = f.textHoehe(std::string());
+    const std::int64_t randX = f.hoechsteTextBreite(laenge) + zeile + 8;
+    const std::int64_t randY = 2 * zeile + 8;
+    return f.istUnsichtbar(std::int64_t(p.x) - randX, std::int64_t(p.y) - randY, std::int64_t(p.x) + randX,
+                           std::int64_t(p.y) + randY);
+}
+
 bool istLeer(const QString& text) {
     return text.isEmpty();
 }
@@ -163,6 +175,8 @@ template <typename Text> void TBildPfad::zeichneGeradeMit(const Text& text) {
     TZeichenflaeche& f = bild->gibZeichenflaeche();
     const TGerade g = gibGerade();
     zeichnePfeil(g.anfang.x, g.anfang.y, g.ende.x, g.ende.y);
+    if (istBeschriftungUnsichtbar(f, g.textMitte, std::size_t(text.size())))
+        return;
 
     const int breite = f.textBreite(text);
     const int hoehe = f.textHoehe(text);
@@ -184,8 +198,10 @@ template <typename Text> void TBildPfad::zeichneSchleifeMit(const Text& text) {
     f.ellipse(s.q1.x, s.q1.y, s.q2.x, s.q2.y);
     zeichnePfeil(s.schaft.x, s.schaft.y, s.p2.x, s.p2.y);
 
-    const TPunkt ecke = schleifenTextEcke(s, f.textBreite(text), f.textHoehe(text));
-    f.textAus(ecke.x, ecke.y, text);
+    if (!istBeschriftungUnsichtbar(f, s.textPunkt, std::size_t(text.size()))) {
+        const TPunkt ecke = schleifenTextEcke(s, f.textBreite(text), f.textHoehe(text));
+        f.textAus(ecke.x, ecke.y, text);
+    }
 
     f.setzeSchriftFarbe(Qt::black);
     f.setzeStiftFarbe(Qt::black);

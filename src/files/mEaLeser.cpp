@@ -6,7 +6,8 @@
 #include "platform/mTextHilfen.h"
 
 #include <string_view>
-#include <unordered_map>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -99,21 +100,60 @@ bool hatZuLangeEingabe(std::string_view eingaben) {
     return false;
 }
 
-// The states read so far, by exact name; the first of equal names wins. The names are views
-// into the INI file, which outlives the index.
+// The states read so far, by exact name: the n-th name added is state n; the first of equal
+// names wins. The names are views into the INI file, which outlives the index. Open addressing
+// over the numbers, at most half full.
 class TNamensIndex {
 public:
-    explicit TNamensIndex(std::size_t anzahl) { index.reserve(anzahl); }
+    explicit TNamensIndex(std::size_t anzahl) {
+        namen.reserve(anzahl);
+        plaetze.assign(platzAnzahl(anzahl), 0);
+    }
 
-    void fuegeEin(std::string_view name, std::size_t nummer) { index.try_emplace(name, nummer); }
+    void fuegeEin(std::string_view name) {
+        namen.push_back(name);
+        if (2 * namen.size() > plaetze.size()) {
+            std::vector<std::uint32_t> alt(platzAnzahl(namen.size()), 0);
+            alt.swap(plaetze);
+            for (const std::uint32_t nummer : alt)
+                if (nummer != 0)
+                    plaetze[freierPlatz(namen[nummer - 1])] = nummer;
+        }
+        const std::size_t platz = suche(name);
+        if (plaetze[platz] == 0)
+            plaetze[platz] = std::uint32_t(namen.size());
+    }
 
     std::optional<std::size_t> finde(std::string_view name) const {
-        const auto gefunden = index.find(name);
-        return gefunden == index.end() ? std::nullopt : std::optional<std::size_t>(gefunden->second);
+        const std::uint32_t nummer = plaetze[suche(name)];
+        return nummer == 0 ? std::nullopt : std::optional<std::size_t>(nummer - 1);
     }
 
 private:
-    std::unordered_map<std::string_view, std::size_t> index;
+    static std::size_t platzAnzahl(std::size_t anzahl) {
+        std::size_t n = 16;
+        while (n < 2 * anzahl)
+            n *= 2;
+        return n;
+    }
+    // The place of this name, or the free place where it would go.
+    std::size_t suche(std::string_view name) const {
+        const std::size_t maske = plaetze.size() - 1;
+        std::size_t i = std::hash<std::string_view>{}(name) & maske;
+        while (plaetze[i] != 0 && namen[plaetze[i] - 1] != name)
+            i = (i + 1) & maske;
+        return i;
+    }
+    std::size_t freierPlatz(std::string_view name) const {
+        const std::size_t maske = plaetze.size() - 1;
+        std::size_t i = std::hash<std::string_view>{}(name) & maske;
+        while (plaetze[i] != 0)
+            i = (i + 1) & maske;
+        return i;
+    }
+
+    std::vector<std::string_view> namen;
+    std::vector<std::uint32_t> plaetze; // state number plus one; 0 for a free place
 };
 
 // The entries of a section, seen where the INI file holds them.
@@ -164,7 +204,7 @@ TEaInhalt leseEaInhalt(const TIniDatei& ini) {
         const std::string_view name = nachErstem(schluessel, ',');
         if (istZuLang(name))
             return mitErgebnis(inhalt, Ergebnis::zuLang);
-        baum.fuegeEin(name, inhalt.zustaende.size());
+        baum.fuegeEin(name);
         inhalt.zustaende.push_back({std::string(name), x, y, vorErstem(schluessel, ',') == "1"});
     }
 
@@ -226,7 +266,7 @@ TEaInhalt leseEaInhaltAlt(const TIniDatei& ini) {
         const std::string_view name = mitFlag ? vorErstem(schluessel, ',') : schluessel;
         if (istZuLang(name))
             return mitErgebnis(inhalt, Ergebnis::zuLang);
-        baum.fuegeEin(name, inhalt.zustaende.size());
+        baum.fuegeEin(name);
         inhalt.zustaende.push_back({std::string(name), x, y, mitFlag && nachErstem(schluessel, ',') == "1"});
     }
 

@@ -74,20 +74,21 @@ private:
     // by whatever is written later. A file of millions of tiny sections thus costs a few dozen
     // bytes per section, not a string and two hash maps each.
     struct Stueck {
-        std::uint64_t anfang = 0;
+        std::uint32_t anfang = 0;
         std::uint32_t laenge = 0;
     };
     static constexpr std::uint32_t keiner = 0xFFFFFFFFu;
+    static constexpr std::size_t maxSpeicher = 0xFFFFFFFFu;
     struct Sektion {
-        std::uint64_t nameAnfang;
+        std::uint32_t nameAnfang;
         std::uint32_t nameLaenge;
         std::uint32_t anzahl;  // entries, duplicates included
         std::uint32_t erster;  // first entry, or `keiner`
         std::uint32_t letzter; // last entry, or `keiner`
     };
     struct Wertzeile {
-        std::uint64_t schluesselAnfang;
-        std::uint64_t wertAnfang;
+        std::uint32_t schluesselAnfang;
+        std::uint32_t wertAnfang;
         std::uint32_t schluesselLaenge;
         std::uint32_t wertLaenge;
         std::uint32_t naechster; // next entry of the same section, or `keiner`
@@ -109,7 +110,7 @@ private:
     struct OhneDatei {};
     TIniDatei(std::string pfad, OhneDatei);
 
-    std::string_view text(std::uint64_t anfang, std::uint32_t laenge) const {
+    std::string_view text(std::uint32_t anfang, std::uint32_t laenge) const {
         return std::string_view(speicher).substr(std::size_t(anfang), laenge);
     }
     std::string_view sektionsName(std::uint32_t s) const {

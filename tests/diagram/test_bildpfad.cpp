@@ -472,6 +472,31 @@ TEST(BildPfadRand, FarOffStatesAndTheirConnectionsEraseCleanly) {
         }
 }
 
+TEST(BildPfadRand, ALabelOffThePictureShowsWhatOfItReachesIn) {
+    const std::string lang(40, 'W');
+    TBild mass(200, 300);
+    const int w = mass.gibZeichenflaeche().textBreite(lang);
+    const int h = mass.gibZeichenflaeche().textHoehe(lang);
+    TZustand a("A");
+    TZustand b("B");
+    // A vertical connection left of the picture, so far that only the label's right end is
+    // inside; far off, nothing of it shows.
+    for (const int x : {-(w / 2) + 5, -(w / 2) + 30, -5000}) {
+        SCOPED_TRACE(x);
+        TBild bild(200, 300);
+        TBildZustand von(x, 40, &a, nullptr, 20);
+        TBildZustand nach(x, 260, &b, nullptr, 20);
+        TBildPfad pfad(&von, &nach, lang, "", &bild);
+        pfad.zeichneOhneQuelle();
+
+        TBild erwartet(200, 300);
+        const TPunkt m = pfad.gibGerade().textMitte;
+        erwartet.gibZeichenflaeche().textAus(m.x - w / 2, m.y - h / 2, lang);
+        EXPECT_EQ(bild.gibBild(), erwartet.gibBild());
+        EXPECT_EQ(zaehle(bild.gibBild(), schwarz, QRect(0, 0, 200, 300)) > 0, x != -5000);
+    }
+}
+
 // --- entries ----------------------------------------------------------------------------------
 
 TEST_F(BildPfadTest, AddingANewInputAppendsAndRedrawsAKnownInputChangesNothing) {
