@@ -7,7 +7,7 @@ class TEingabePaar;
 
 // A state of a runnable automaton: name, accepting flag and its transition entries, kept in
 // a balanced search tree by input text. The state owns its entries.
-class TZustand {
+class TZustand final {
 public:
     explicit TZustand(std::string name);
     virtual ~TZustand();

@@ -12,7 +12,7 @@ class TBildZustand;
 
 // A drawn connection from one drawn state to another or to itself, with its label entries.
 // It computes its geometry from the two states and draws itself; drawing in white erases it.
-class TBildPfad {
+class TBildPfad final {
 public:
     // One entry (eingabe, ausgabe), versatz 0; draws nothing.
     TBildPfad(TBildZustand* von, TBildZustand* nach, const std::string& eingabe, const std::string& ausgabe,

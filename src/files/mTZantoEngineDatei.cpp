@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -189,10 +190,16 @@ std::uint64_t mische(std::uint64_t x) {
 
 // Whether two of the (well mixed) values are equal. A bitmap of sixteen bits per value, which
 // stays in the processor's cache where a table of the values would not, finds the few places
-// where two values meet; only the values at those places are compared.
-bool hatGleicheWerte(const std::vector<std::uint64_t>& werte) {
+// where two values meet; only the values at those places are looked at again, the same way on
+// other bits of theirs, and the few left are compared.
+bool hatGleicheWerte(const std::vector<std::uint64_t>& werte, unsigned verschiebung = 0) {
     if (werte.size() < 2)
         return false;
+    if (werte.size() <= 64 || verschiebung > 32) {
+        std::vector<std::uint64_t> sortiert = werte;
+        std::sort(sortiert.begin(), sortiert.end());
+        return std::adjacent_find(sortiert.begin(), sortiert.end()) != sortiert.end();
+    }
     std::size_t bits = 1024;
     while (bits < 16 * werte.size())
         bits *= 2;
@@ -201,7 +208,7 @@ bool hatGleicheWerte(const std::vector<std::uint64_t>& werte) {
     std::vector<std::uint64_t> doppelt(bits / 64);
     bool getroffen = false;
     for (const std::uint64_t wert : werte) {
-        const std::size_t stelle = wert & maske;
+        const std::size_t stelle = (wert >> verschiebung) & maske;
         const std::uint64_t bit = std::uint64_t(1) << (stelle % 64);
         if (gesehen[stelle / 64] & bit) {
             doppelt[stelle / 64] |= bit;
@@ -213,12 +220,11 @@ bool hatGleicheWerte(const std::vector<std::uint64_t>& werte) {
         return false;
     std::vector<std::uint64_t> verdaechtig;
     for (const std::uint64_t wert : werte) {
-        const std::size_t stelle = wert & maske;
+        const std::size_t stelle = (wert >> verschiebung) & maske;
         if ((doppelt[stelle / 64] >> (stelle % 64)) & 1)
             verdaechtig.push_back(wert);
     }
-    std::sort(verdaechtig.begin(), verdaechtig.end());
-    return std::adjacent_find(verdaechtig.begin(), verdaechtig.end()) != verdaechtig.end();
+    return hatGleicheWerte(verdaechtig, verschiebung + 32);
 }
 
 } // namespace
@@ -246,11 +252,36 @@ TDokumentFolge sammleDokument(TZantoEngine& engine) {
     return folge;
 }
 
-bool istSpeicherbar(const TBildPfad* pfad) {
+// The texts of entries found fit for the file, by the place every holder of the text shares:
+// a document repeats a few inputs and outputs, and each is looked at once instead of at every
+// entry. A text not found here is looked at again.
+class TGepruefteTexte {
+public:
+    bool istEingabeGut(const TText& eingabe) { return istGut(eingaben, eingabe, istEingabeSpeicherbar); }
+    bool istAusgabeGut(const TText& ausgabe) { return istGut(ausgaben, ausgabe, istAusgabeSpeicherbar); }
+
+private:
+    static constexpr std::size_t groesse = 64;
+    using Tafel = std::array<const void*, groesse>;
+    static bool istGut(Tafel& tafel, const TText& text, bool (*pruefe)(const std::string&)) {
+        const void* kennung = text.gibKennung();
+        const void*& platz = tafel[(reinterpret_cast<std::uintptr_t>(kennung) >> 4) % groesse];
+        if (kennung != nullptr && platz == kennung)
+            return true;
+        if (!pruefe(text))
+            return false;
+        platz = kennung;
+        return true;
+    }
+    Tafel eingaben{};
+    Tafel ausgaben{};
+};
+
+bool istSpeicherbar(const TBildPfad* pfad, TGepruefteTexte& geprueft) {
     if (pfad->gibVersatz() < 0 || pfad->gibVersatz() > 9)
         return false;
     for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen())
-        if (!istEingabeSpeicherbar(eintrag.eingabe) || !istAusgabeSpeicherbar(eintrag.ausgabe))
+        if (!geprueft.istEingabeGut(eintrag.eingabe) || !geprueft.istAusgabeGut(eintrag.ausgabe))
             return false;
     return true;
 }
@@ -327,9 +358,10 @@ std::string gibInhalt(const TZantoEngine& engine, const TDokumentFolge& folge, s
     const bool namenEinzeln = !hatGleicheWerte(streuwerte);
 
     const std::size_t sektionenAb = inhalt.gibGroesse();
+    TGepruefteTexte geprueft;
     streuwerte.clear();
     for (const TBildPfad* pfad : folge.verbindungen) {
-        if (unzulaessig != nullptr && !istSpeicherbar(pfad)) {
+        if (unzulaessig != nullptr && !istSpeicherbar(pfad, geprueft)) {
             *unzulaessig = gibGrund(pfad);
             return {};
         }

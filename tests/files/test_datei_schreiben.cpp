@@ -115,6 +115,40 @@ TEST_F(EaDatei, zustaendeGleichenNamensTeilenSichIhreSektionen) {
     EXPECT_EQ(dok.engine.gibDateiInhalt(), liesDatei(pfad("neu.ea")));
 }
 
+// The same among many states and connections, where equal names or ends are looked for
+// otherwise than among a few: a second state of the first one's name, or a second connection
+// between the same two states, anywhere in the document, still shares the first one's section.
+TEST_F(EaDatei, gleicheNamenUndEndenWerdenAuchUnterVielenGefunden) {
+    for (const int n : {40, 300, 5000}) {
+        for (const bool gleicherName : {true, false}) {
+            SCOPED_TRACE(testing::Message() << n << (gleicherName ? " states, a name twice" : " states, a pair twice"));
+            TDokument dok;
+            std::vector<TBildZustand*> z;
+            std::string erwartet = "[Version]\r\nVersion=2.0\r\n[main]\r\ntyp=DEA\r\n[Zust\xE4nde]\r\n";
+            std::string sektionen;
+            for (int i = 0; i < n; ++i) {
+                const std::string name = std::string("s").append(std::to_string(gleicherName && i == n - 1 ? 0 : i));
+                z.push_back(dok.zustand(name, 40, 40));
+                erwartet.append("0,").append(name).append("=40,40\r\n");
+            }
+            for (int i = 0; i < n; ++i) {
+                dok.verbindung(z[std::size_t(i)], z[std::size_t(i)], {{"a", std::to_string(i)}});
+                if (!gleicherName || i < n - 1)
+                    sektionen.append("[0s").append(std::to_string(i)).append("\xBAs").append(std::to_string(i))
+                        .append("]\r\na=").append(std::to_string(i)).append("\r\n");
+            }
+            if (!gleicherName) {
+                // Between the second state and the one after it, a second time, with one input more.
+                dok.verbindung(z[1], z[2], {{"b", "x"}});
+                dok.verbindung(z[1], z[2], {{"b", "y"}, {"c", "z"}});
+                sektionen.append("[0s1\xBAs2]\r\nb=x\r\nc=z\r\n");
+            }
+            ASSERT_TRUE(dok.engine.speichere(pfad("viele.ea"), false)) << dok.meldungen.letzte();
+            EXPECT_EQ(liesDatei(pfad("viele.ea")), erwartet + sektionen);
+        }
+    }
+}
+
 // --- the overwrite question ----------------------------------------------------------------------
 
 TEST_F(EaDatei, abgelehntesUeberschreibenSchreibtNichts) {
