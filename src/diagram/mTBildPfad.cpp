@@ -140,6 +140,10 @@ bool istLeer(const std::string& text) {
     return text.empty();
 }
 
+bool istLeer(const QString& text) {
+    return text.isEmpty();
+}
+
 // Whether a label of `laenge` characters at `p` (centred on it, or beside it for a loop) lies
 // off the picture at any width it can have. A label far off is then neither measured nor
 // drawn: measuring keeps the text's width, and a file of many different labels would keep all.
@@ -149,10 +153,6 @@ bool istBeschriftungUnsichtbar(TZeichenflaeche& f, TPunkt p, std::size_t laenge)
     const std::int64_t randY = 2 * zeile + 8;
     return f.istUnsichtbar(std::int64_t(p.x) - randX, std::int64_t(p.y) - randY, std::int64_t(p.x) + randX,
                            std::int64_t(p.y) + randY);
-}
-
-bool istLeer(const QString& text) {
-    return text.isEmpty();
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "platform/mTIniDatei.h"
 #include "platform/mTextHilfen.h"
 
-#include <string_view>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace {

@@ -17,9 +17,9 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
