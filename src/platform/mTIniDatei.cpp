@@ -92,7 +92,7 @@ TIniDatei TIniDatei::ausBytes(std::string p, std::string&& inhalt) {
 
 void TIniDatei::lies() {
     if (speicher.size() > maxSpeicher)
-        throw EZantoFehler(formatiereMeldung(w1252("Datei %s ist zu groß"), pfadFuerMeldung(pfad)));
+        throw EZantoFehler(meldungZuGross(pfad, std::int64_t(speicher.size())));
     // Names, keys and values stay where they are in the content.
     const std::string_view inhalt = speicher;
     std::uint32_t aktuelle = keiner;
@@ -140,7 +140,7 @@ TIniDatei::Stueck TIniDatei::lege(std::string_view bytes) {
         return Stueck{std::uint32_t(bytes.data() - anfang), std::uint32_t(bytes.size())};
     // Places in the store are counted in 32 bits; files are read only up to 64 MiB.
     if (bytes.size() > maxSpeicher - speicher.size())
-        throw EZantoFehler(formatiereMeldung(w1252("Datei %s ist zu groß"), pfadFuerMeldung(pfad)));
+        throw EZantoFehler(meldungZuGross(pfad, std::int64_t(speicher.size() + bytes.size())));
     const Stueck stueck{std::uint32_t(speicher.size()), std::uint32_t(bytes.size())};
     speicher.append(bytes);
     return stueck;
