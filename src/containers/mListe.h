@@ -187,6 +187,24 @@ public:
 
     virtual std::int32_t gibAnzahl() const { return anzahl; }
 
+    // The elements in order, for a range-based for: `for (T* e : liste)`. The walk neither needs
+    // nor moves the cursor; the list must not change while it goes on.
+    class Lauf {
+    public:
+        explicit Lauf(const Knoten<T>* k) : knoten(k) {}
+        T* operator*() const { return knoten->gibInhalt(); }
+        Lauf& operator++() {
+            knoten = knoten->gibNaechsten();
+            return *this;
+        }
+        bool operator!=(const Lauf& anderer) const { return knoten != anderer.knoten; }
+
+    private:
+        const Knoten<T>* knoten;
+    };
+    Lauf begin() const { return Lauf(kopf->gibNaechsten()); }
+    Lauf end() const { return Lauf(ende); }
+
     // A's next node becomes B, B's previous node becomes A.
     virtual void verkette(Knoten<T>* a, Knoten<T>* b) {
         a->setzeNaechsten(b);

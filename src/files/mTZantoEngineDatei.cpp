@@ -97,18 +97,19 @@ struct TVerbindungsSektion {
 };
 
 // The file's bytes, appended through a pointer: room for a whole line is made at once, so that
-// the pieces of the line are copied without a check each.
+// the pieces of the line are copied without a check each. The room is not filled beforehand.
 class TDateiText {
 public:
-    explicit TDateiText(std::size_t schaetzung) { text.resize(std::max<std::size_t>(schaetzung, 256)); }
+    explicit TDateiText(std::size_t schaetzung)
+        : groesse(std::max<std::size_t>(schaetzung, 256)), text(new char[groesse]) {}
     // Room for `n` more bytes.
     void platzFuer(std::size_t n) {
-        if (n > text.size() - ende)
-            text.resize(std::max(2 * text.size(), ende + n));
+        if (n > groesse - ende)
+            wachse(n);
     }
     // These need the room made first.
     void haenge(std::string_view stueck) {
-        char* ziel = text.data() + ende;
+        char* ziel = text.get() + ende;
         // Most pieces are a few bytes: copied here, they cost less than a call.
         if (stueck.size() <= 16) {
             for (std::size_t i = 0; i < stueck.size(); ++i)
@@ -118,23 +119,44 @@ public:
         }
         ende += stueck.size();
     }
+    // A text of the document: one of up to 16 bytes is copied as 16 bytes at once, which needs
+    // `ueberstand` bytes of room past it (the bytes past the text are written over by what
+    // follows, or lie past the end). A std::string of libstdc++ holds at least 16 bytes: its
+    // capacity, never below 15, and the closing zero.
+    void haengeText(const std::string& stueck) {
+        char* ziel = text.get() + ende;
+#if defined(__GLIBCXX__)
+        if (stueck.size() <= ueberstand && stueck.capacity() >= ueberstand - 1)
+            std::memcpy(ziel, stueck.data(), ueberstand);
+        else
+#endif
+            std::memcpy(ziel, stueck.data(), stueck.size());
+        ende += stueck.size();
+    }
     void haenge(char c) { text[ende++] = c; }
     void haengeZahl(int zahl) {
-        char* anfang = text.data() + ende;
+        char* anfang = text.get() + ende;
         ende += std::size_t(std::to_chars(anfang, anfang + groessteZahl, zahl).ptr - anfang);
     }
     // Back to the first `n` bytes.
     void kuerze(std::size_t n) { ende = std::min(ende, n); }
     std::size_t gibGroesse() const { return ende; }
-    std::string fertig() && {
-        text.resize(ende);
-        return std::move(text);
-    }
+    std::string_view gibText() const { return {text.get(), ende}; }
 
     static constexpr std::size_t groessteZahl = 11; // "-2147483648"
+    static constexpr std::size_t ueberstand = 16;
 
 private:
-    std::string text;
+    void wachse(std::size_t n) {
+        const std::size_t neu = std::max(2 * groesse, ende + n);
+        std::unique_ptr<char[]> groesser(new char[neu]);
+        std::memcpy(groesser.get(), text.get(), ende);
+        text = std::move(groesser);
+        groesse = neu;
+    }
+
+    std::size_t groesse;
+    std::unique_ptr<char[]> text;
     std::size_t ende = 0;
 };
 
@@ -143,6 +165,17 @@ void schreibeZeile(TDateiText& inhalt, std::string_view schluessel, std::string_
     inhalt.haenge(schluessel);
     inhalt.haenge('=');
     inhalt.haenge(wert);
+    inhalt.haenge("\r\n");
+}
+
+// An entry of a connection: "input=output".
+void schreibeEintrag(TDateiText& inhalt, const TVerbindungsDaten& eintrag) {
+    const std::string& eingabe = eintrag.eingabe;
+    const std::string& ausgabe = eintrag.ausgabe;
+    inhalt.platzFuer(eingabe.size() + ausgabe.size() + 3 + TDateiText::ueberstand);
+    inhalt.haengeText(eingabe);
+    inhalt.haenge('=');
+    inhalt.haengeText(ausgabe);
     inhalt.haenge("\r\n");
 }
 
@@ -157,20 +190,24 @@ void schreibeSektion(TDateiText& inhalt, std::string_view name) {
 void schreibeSektionsKopf(TDateiText& inhalt, const TBildPfad* pfad) {
     const std::string& von = pfad->gibVon()->gibZustand()->gibName();
     const std::string& nach = pfad->gibNach()->gibZustand()->gibName();
-    inhalt.platzFuer(von.size() + nach.size() + TDateiText::groessteZahl + 5);
+    inhalt.platzFuer(von.size() + nach.size() + TDateiText::groessteZahl + 5 + TDateiText::ueberstand);
     inhalt.haenge('[');
-    inhalt.haengeZahl(pfad->gibVersatz());
-    inhalt.haenge(von);
+    // The versatz of a connection that can be saved is one digit.
+    if (const int versatz = pfad->gibVersatz(); versatz >= 0 && versatz <= 9)
+        inhalt.haenge(char('0' + versatz));
+    else
+        inhalt.haengeZahl(versatz);
+    inhalt.haengeText(von);
     inhalt.haenge(trenner);
-    inhalt.haenge(nach);
+    inhalt.haengeText(nach);
     inhalt.haenge("]\r\n");
 }
 
 // "1," or "0,", the name, "=", x, ",", y.
 void schreibeZustandsZeile(TDateiText& inhalt, const TBildZustand* bz, const std::string& name) {
-    inhalt.platzFuer(name.size() + 2 * TDateiText::groessteZahl + 6);
+    inhalt.platzFuer(name.size() + 2 * TDateiText::groessteZahl + 6 + TDateiText::ueberstand);
     inhalt.haenge(bz->istAkzeptiert() ? "1," : "0,");
-    inhalt.haenge(name);
+    inhalt.haengeText(name);
     inhalt.haenge('=');
     inhalt.haengeZahl(bz->gibX());
     inhalt.haenge(',');
@@ -186,6 +223,45 @@ std::uint64_t mische(std::uint64_t x) {
     x *= 0xC4CEB9FE1A85EC53ull;
     x ^= x >> 33;
     return x;
+}
+
+// Two words as one hash: two products that run side by side, their high bits folded onto the
+// low ones. Good enough for addresses, whose differences lie in the middle bits; text needs it
+// mixed further. Two different pairs with the same hash only cost the slower way of saving.
+std::uint64_t falte(std::uint64_t a, std::uint64_t b) {
+    const std::uint64_t x = a * 0x9E3779B97F4A7C15ull ^ b * 0xC2B2AE3D27D4EB4Full;
+    return x ^ (x >> 29);
+}
+
+// A hash of a name, well mixed. A name of up to 16 bytes is read as two (overlapping) words
+// that together hold every byte of it, and its length; a longer one is hashed whole.
+std::uint64_t namensStreuwert(std::string_view name) {
+    const std::size_t n = name.size();
+    std::uint64_t vorn = 0;
+    std::uint64_t hinten = 0;
+    if (n >= 8 && n <= 16) {
+        std::memcpy(&vorn, name.data(), 8);
+        std::memcpy(&hinten, name.data() + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::uint32_t a = 0;
+        std::uint32_t b = 0;
+        std::memcpy(&a, name.data(), 4);
+        std::memcpy(&b, name.data() + n - 4, 4);
+        vorn = std::uint64_t(a) | std::uint64_t(b) << 32;
+    } else if (n > 0 && n < 4) {
+        vorn = std::uint64_t(std::uint8_t(name[0])) | std::uint64_t(std::uint8_t(name[n / 2])) << 8 |
+               std::uint64_t(std::uint8_t(name[n - 1])) << 16;
+    } else if (n > 16) {
+        vorn = std::hash<std::string_view>{}(name);
+    }
+    return mische(falte(vorn, hinten + n * 0x165667B19E3779F9ull));
+}
+
+// A hash of a connection's ends and versatz.
+std::uint64_t endenStreuwert(const TBildPfad* pfad) {
+    return falte(reinterpret_cast<std::uintptr_t>(pfad->gibVon()),
+                 std::uint64_t(reinterpret_cast<std::uintptr_t>(pfad->gibNach())) +
+                     std::uint64_t(std::uint32_t(pfad->gibVersatz())));
 }
 
 // Whether two of the (well mixed) values are equal. A bitmap of sixteen bits per value, which
@@ -233,32 +309,15 @@ bool hatGleicheWerte(const std::vector<std::uint64_t>& werte, unsigned verschieb
 
 namespace {
 
-// The document's states and connections in their order, gathered in one walk of each list.
-struct TDokumentFolge {
-    std::vector<const TBildZustand*> zustaende;
-    std::vector<const TBildPfad*> verbindungen;
-};
-
-TDokumentFolge sammleDokument(TZantoEngine& engine) {
-    TDokumentFolge folge;
-    Liste<TBildZustand>& zustaende = engine.gibZustaende();
-    folge.zustaende.reserve(std::size_t(zustaende.gibAnzahl()));
-    for (zustaende.zumAnfang(); !zustaende.istHinterEnde(); zustaende.vor())
-        folge.zustaende.push_back(zustaende.gibAktuelles());
-    Liste<TBildPfad>& verbindungen = engine.gibVerbindungenListe();
-    folge.verbindungen.reserve(std::size_t(verbindungen.gibAnzahl()));
-    for (verbindungen.zumAnfang(); !verbindungen.istHinterEnde(); verbindungen.vor())
-        folge.verbindungen.push_back(verbindungen.gibAktuelles());
-    return folge;
-}
-
 // The texts of entries found fit for the file, by the place every holder of the text shares:
 // a document repeats a few inputs and outputs, and each is looked at once instead of at every
 // entry. A text not found here is looked at again.
 class TGepruefteTexte {
 public:
-    bool istEingabeGut(const TText& eingabe) { return istGut(eingaben, eingabe, istEingabeSpeicherbar); }
-    bool istAusgabeGut(const TText& ausgabe) { return istGut(ausgaben, ausgabe, istAusgabeSpeicherbar); }
+    bool istEintragGut(const TVerbindungsDaten& eintrag) {
+        return istGut(eingaben, eintrag.eingabe, istEingabeSpeicherbar) &&
+               istGut(ausgaben, eintrag.ausgabe, istAusgabeSpeicherbar);
+    }
 
 private:
     static constexpr std::size_t groesse = 64;
@@ -277,20 +336,15 @@ private:
     Tafel ausgaben{};
 };
 
-bool istSpeicherbar(const TBildPfad* pfad, TGepruefteTexte& geprueft) {
-    if (pfad->gibVersatz() < 0 || pfad->gibVersatz() > 9)
-        return false;
-    for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen())
-        if (!geprueft.istEingabeGut(eintrag.eingabe) || !geprueft.istAusgabeGut(eintrag.ausgabe))
-            return false;
-    return true;
+bool istVersatzSpeicherbar(int versatz) {
+    return versatz >= 0 && versatz <= 9;
 }
 
 // Why a connection cannot be written as an .ea file, or empty.
 std::string gibGrund(const TBildPfad* pfad) {
     // The versatz is the first character of the section name: one digit.
     std::string grund;
-    if (pfad->gibVersatz() < 0 || pfad->gibVersatz() > 9)
+    if (!istVersatzSpeicherbar(pfad->gibVersatz()))
         grund = "Der Versatz " + intZuStr(pfad->gibVersatz()) + " kann nicht gespeichert werden.";
     for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen()) {
         if (grund.empty())
@@ -311,13 +365,17 @@ std::string gibGrund(const TBildPfad* pfad) {
 // Two connections with the same ends and versatz (a file of the older layout may list a pair
 // twice) share one section, as reading merges them: each input is written once, the first
 // entry for it wins, as it would when the file is read.
-std::string gibInhalt(const TZantoEngine& engine, const TDokumentFolge& folge, std::string* unzulaessig) {
+TDateiText gibInhalt(TZantoEngine& engine, std::string* unzulaessig) {
+    const Liste<TBildZustand>& zustaende = engine.gibZustaende();
+    const Liste<TBildPfad>& verbindungen = engine.gibVerbindungenListe();
+    const auto zustandsAnzahl = std::size_t(zustaende.gibAnzahl());
+    const auto verbindungsAnzahl = std::size_t(verbindungen.gibAnzahl());
     const TBildZustand* startZustand = engine.gibStartZustand();
     const TBildZustand* fehlerZustand = engine.gibFehlerZustand();
 
     // One reservation for most documents: a state's line and a connection's section with a
     // few short entries take a few dozen bytes each.
-    TDateiText inhalt(200 + 20 * folge.zustaende.size() + 28 * folge.verbindungen.size());
+    TDateiText inhalt(200 + 20 * zustandsAnzahl + 28 * verbindungsAnzahl);
     const bool nea = engine.gibTyp() == TZantoEngine::typNEA;
     schreibeSektion(inhalt, sektionVersion);
     // An NEA has version 2.1 and its kind under "Art", not "typ": a reader of version 2.0 finds
@@ -339,16 +397,16 @@ std::string gibInhalt(const TZantoEngine& engine, const TDokumentFolge& folge, s
     // the way; should any two be equal (or only share their hash), the sections are written
     // again, put together by name.
     std::vector<std::uint64_t> streuwerte;
-    streuwerte.reserve(std::max(folge.zustaende.size(), folge.verbindungen.size()));
+    streuwerte.reserve(std::max(zustandsAnzahl, verbindungsAnzahl));
     bool ersterZustand = true;
-    for (const TBildZustand* bz : folge.zustaende) {
+    for (const TBildZustand* bz : zustaende) {
         const std::string& name = bz->gibZustand()->gibName();
-        streuwerte.push_back(mische(std::hash<std::string_view>{}(name)));
+        streuwerte.push_back(namensStreuwert(name));
         if (bz == fehlerZustand)
             continue;
         if (unzulaessig != nullptr && !istZustandsnameSpeicherbar(name)) {
             *unzulaessig = "Der Zustand \"" + fuerMeldung(name) + "\":\r\n" + pruefeZustandsname(name);
-            return {};
+            return TDateiText(0);
         }
         if (ersterZustand)
             schreibeSektion(inhalt, sektionZustaende);
@@ -360,25 +418,28 @@ std::string gibInhalt(const TZantoEngine& engine, const TDokumentFolge& folge, s
     const std::size_t sektionenAb = inhalt.gibGroesse();
     TGepruefteTexte geprueft;
     streuwerte.clear();
-    for (const TBildPfad* pfad : folge.verbindungen) {
-        if (unzulaessig != nullptr && !istSpeicherbar(pfad, geprueft)) {
+    for (const TBildPfad* pfad : verbindungen) {
+        if (unzulaessig != nullptr && !istVersatzSpeicherbar(pfad->gibVersatz())) {
             *unzulaessig = gibGrund(pfad);
-            return {};
+            return TDateiText(0);
         }
-        streuwerte.push_back(mische(reinterpret_cast<std::uintptr_t>(pfad->gibVon()) ^
-                                    mische(reinterpret_cast<std::uintptr_t>(pfad->gibNach()) +
-                                           std::uint64_t(std::uint32_t(pfad->gibVersatz())))));
+        streuwerte.push_back(endenStreuwert(pfad));
         schreibeSektionsKopf(inhalt, pfad);
         // The entries of one connection have different inputs.
-        for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen())
-            schreibeZeile(inhalt, eintrag.eingabe, eintrag.ausgabe);
+        for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen()) {
+            if (unzulaessig != nullptr && !geprueft.istEintragGut(eintrag)) {
+                *unzulaessig = gibGrund(pfad);
+                return TDateiText(0);
+            }
+            schreibeEintrag(inhalt, eintrag);
+        }
     }
     if (namenEinzeln && !hatGleicheWerte(streuwerte))
-        return std::move(inhalt).fertig();
+        return inhalt;
     inhalt.kuerze(sektionenAb);
 
     std::vector<TVerbindungsSektion> sektionen;
-    sektionen.reserve(folge.verbindungen.size());
+    sektionen.reserve(verbindungsAnzahl);
     // The sections by name: open addressing over one array of section numbers plus one, at most
     // half full, so that finding a section costs no allocation. Each place keeps the hash of its
     // name, so that a probe past another section reads no connection.
@@ -387,10 +448,10 @@ std::string gibInhalt(const TZantoEngine& engine, const TDokumentFolge& folge, s
         std::size_t sektion = 0;
     };
     std::size_t plaetze = 16;
-    while (plaetze < 2 * folge.verbindungen.size())
+    while (plaetze < 2 * verbindungsAnzahl)
         plaetze *= 2;
     std::vector<TPlatz> tafel(plaetze);
-    for (const TBildPfad* pfad : folge.verbindungen) {
+    for (const TBildPfad* pfad : verbindungen) {
         const TSektionsSchluessel schluessel = sektionsSchluessel(pfad);
         const std::size_t wert = streuwert(schluessel);
         std::size_t platz = wert & (plaetze - 1);
@@ -411,7 +472,7 @@ std::string gibInhalt(const TZantoEngine& engine, const TDokumentFolge& folge, s
         const TBildPfad* pfad = sektion.erster;
         schreibeSektionsKopf(inhalt, pfad);
         for (const TVerbindungsDaten& eintrag : pfad->gibVerbindungen())
-            schreibeZeile(inhalt, eintrag.eingabe, eintrag.ausgabe);
+            schreibeEintrag(inhalt, eintrag);
         if (sektion.weitere.empty())
             continue;
         geschrieben.clear();
@@ -420,9 +481,9 @@ std::string gibInhalt(const TZantoEngine& engine, const TDokumentFolge& folge, s
         for (const TBildPfad* weiterer : sektion.weitere)
             for (const TVerbindungsDaten& eintrag : weiterer->gibVerbindungen())
                 if (geschrieben.insert(eintrag.eingabe).second)
-                    schreibeZeile(inhalt, eintrag.eingabe, eintrag.ausgabe);
+                    schreibeEintrag(inhalt, eintrag);
     }
-    return std::move(inhalt).fertig();
+    return inhalt;
 }
 
 } // namespace
@@ -437,7 +498,7 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
     // The editor refuses texts the format cannot carry; a document read from an odd file may
     // still hold one.
     std::string unzulaessig;
-    const std::string inhalt = gibInhalt(*this, sammleDokument(*this), &unzulaessig);
+    TDateiText inhalt = gibInhalt(*this, &unzulaessig);
     if (!unzulaessig.empty()) {
         meldungen->warnung(unzulaessig + "\r\n" + w1252("Der Automat wurde nicht gespeichert."));
         return false;
@@ -454,13 +515,15 @@ bool TZantoEngine::speichere(const std::string& datei, bool fragen) {
     // The whole new content is put together first and handed to a fresh INI file that never
     // read the old one; its save file replaces the old file only once everything is written,
     // so no key of the old file survives and a failed save leaves the old file as it was.
-    TIniDatei::schreibeInhalt(datei, dateiAnhang.empty() ? inhalt : inhalt + dateiAnhang);
+    inhalt.platzFuer(dateiAnhang.size());
+    inhalt.haenge(dateiAnhang);
+    TIniDatei::schreibeInhalt(datei, inhalt.gibText());
     schritte->setClean();
     return true;
 }
 
 std::string TZantoEngine::gibDateiInhalt() {
-    return gibInhalt(*this, sammleDokument(*this), nullptr);
+    return std::string(gibInhalt(*this, nullptr).gibText());
 }
 
 // --- reading ----------------------------------------------------------------------------------

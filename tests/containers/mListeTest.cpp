@@ -110,6 +110,20 @@ TEST_F(ListeTest, AnhaengenUndInBeideRichtungenLaufen) {
     EXPECT_EQ(rueckwaerts, "CBA");
 }
 
+TEST_F(ListeTest, ForSchleifeLiestAllesUndLaesstDenCursor) {
+    std::string gelesen;
+    for (const std::string* e : liste)
+        gelesen += *e;
+    EXPECT_EQ(gelesen, "");
+    fuelle(liste, "ABCA");
+    liste.zumAnfang();
+    liste.vor();
+    for (const std::string* e : liste)
+        gelesen += *e;
+    EXPECT_EQ(gelesen, "ABCA");
+    EXPECT_EQ(aktuelles(liste), "B");
+}
+
 TEST_F(ListeTest, ErstesUndLetztesFolgenDemCursor) {
     fuelle(liste, "ABC");
     struct Stelle {

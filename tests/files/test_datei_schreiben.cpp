@@ -149,6 +149,35 @@ TEST_F(EaDatei, gleicheNamenUndEndenWerdenAuchUnterVielenGefunden) {
     }
 }
 
+TEST_F(EaDatei, texteJederLaengeStehenGenauSoInDerDatei) {
+    // Names, inputs and outputs of every length up to 40 bytes, each next to texts of other
+    // lengths: every text is written whole and nothing of it reaches into what follows.
+    constexpr std::size_t laengen = 40;
+    const auto name = [](std::size_t n) {
+        std::string s;
+        for (std::size_t i = 0; i < n; ++i)
+            s += char('a' + (n + i) % 26);
+        return s;
+    };
+    TDokument dok;
+    std::vector<TBildZustand*> z;
+    std::string erwartet = "[Version]\r\nVersion=2.0\r\n[main]\r\ntyp=DEA\r\n[Zust\xE4nde]\r\n";
+    for (std::size_t n = 1; n <= laengen; ++n) {
+        z.push_back(dok.zustand(name(n), int(n), 7, n % 3 == 0));
+        erwartet.append(n % 3 == 0 ? "1," : "0,").append(name(n)).append("=").append(std::to_string(n)).append(",7\r\n");
+    }
+    for (std::size_t n = 1; n <= laengen; ++n) {
+        const std::string eingabe(n, char('A' + n % 26));
+        const std::string ausgabe(laengen - n, char('0' + n % 10));
+        dok.verbindung(z[n - 1], z[laengen - n], {{eingabe, ausgabe}, {"e" + std::to_string(n), ""}});
+        erwartet.append("[0").append(name(n)).append("\xBA").append(name(laengen + 1 - n)).append("]\r\n");
+        erwartet.append(eingabe).append("=").append(ausgabe).append("\r\ne").append(std::to_string(n)).append("=\r\n");
+    }
+    ASSERT_TRUE(dok.engine.speichere(pfad("laengen.ea"), false)) << dok.meldungen.letzte();
+    EXPECT_EQ(liesDatei(pfad("laengen.ea")), erwartet);
+    EXPECT_EQ(dok.engine.gibDateiInhalt(), erwartet);
+}
+
 // --- the overwrite question ----------------------------------------------------------------------
 
 TEST_F(EaDatei, abgelehntesUeberschreibenSchreibtNichts) {
