@@ -21,9 +21,11 @@
 #include "ui/mTVerbindungenAuswaehlenForm.h"
 #include "ui/mTZustandVerbindenForm.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -482,13 +484,21 @@ void TChildForm::bieteJflapAn(QFileDialog* dialog) {
 }
 
 std::string TChildForm::waehleDatei(QFileDialog* dialog) {
-    if (dialog->exec() != QDialog::Accepted) return {};
-    const QStringList dateien = dialog->selectedFiles();
-    if (dateien.isEmpty()) return {};
-    const QFileInfo gewaehlt(dateien.first());
-    dialog->setDirectory(gewaehlt.absolutePath());
-    dialog->selectFile(gewaehlt.fileName());
-    return qStringZuPfad(dateien.first());
+    std::string pfad;
+    if (dialog->exec() == QDialog::Accepted) {
+        const QStringList dateien = dialog->selectedFiles();
+        if (!dateien.isEmpty()) {
+            const QFileInfo gewaehlt(dateien.first());
+            dialog->setDirectory(gewaehlt.absolutePath());
+            dialog->selectFile(gewaehlt.fileName());
+            pfad = qStringZuPfad(dateien.first());
+        }
+    }
+    // The suggestions for the typed name are a window of their own, which would stay open over
+    // the drawing once the dialog is gone and catch the next click or key.
+    for (QCompleter* vorschlaege : dialog->findChildren<QCompleter*>())
+        vorschlaege->popup()->hide();
+    return pfad;
 }
 
 bool TChildForm::kopiereAutomatenUnits(const std::string& quelle, const std::string& ziel,

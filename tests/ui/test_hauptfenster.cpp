@@ -9,7 +9,9 @@
 #include "ui/mTTypAuswahlForm.h"
 #include "ui/mTZustandVerbindenForm.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -70,6 +72,7 @@ private slots:
     void oeffnenScheitert_data();
     void oeffnenScheitert();
     void jflapOeffnenUndSpeichern();
+    void getippterNameLaesstKeineVorschlaegeOffen();
     void fenstermenueListetDieAutomaten();
     void kachelnLaesstDasPanelFrei_data();
     void kachelnLaesstDasPanelFrei();
@@ -897,6 +900,32 @@ void THauptfensterTest::oeffnenScheitert() {
     QVERIFY(haupt->mdiBereich->subWindowList().isEmpty());
     QVERIFY(!haupt->bModusWechseln->isVisible());
     QVERIFY(!haupt->pBearbeiten->isVisible());
+}
+
+void THauptfensterTest::getippterNameLaesstKeineVorschlaegeOffen() {
+    // The name typed into the open dialog and accepted at once: the file opens, and no list of
+    // suggestions for the typed name stays over the drawing (or opens there once the dialog
+    // has read the folder) to catch the next click.
+    const QString datei = pfad(QStringLiteral("teilbar.ea"));
+    QVERIFY(QFile::copy(QStringLiteral(ZANTO_SOURCE_DIR "/examples/teilbar_durch_3.ea"), datei));
+    antworten->dann([datei](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        QVERIFY(d != nullptr);
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name != nullptr && name->completer() != nullptr);
+        // The name as typed, its suggestions open, then accepted as Enter does.
+        name->setText(datei);
+        name->completer()->setCompletionPrefix(datei);
+        name->completer()->complete();
+        static_cast<QDialog*>(d)->accept();
+    });
+    haupt->ToolButton1->click();
+    QVERIFY(antworten->alleBeantwortet());
+    QVERIFY(haupt->gibAktivesFenster() != nullptr);
+    QCOMPARE(haupt->gibAktivesFenster()->gibDateiname(), qStringZuPfad(datei));
+    QTest::qWait(1000);
+    for (const QCompleter* vorschlaege : haupt->findChildren<QCompleter*>())
+        QVERIFY(!vorschlaege->popup()->isVisible());
 }
 
 void THauptfensterTest::jflapOeffnenUndSpeichern() {
