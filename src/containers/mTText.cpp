@@ -45,8 +45,7 @@ public:
     }
 
     void gibFrei(Knoten* knoten) noexcept {
-        const std::size_t wert = std::hash<std::string_view>{}(knoten->text);
-        Knoten** k = &tafel[wert & (tafel.size() - 1)];
+        Knoten** k = &tafel[platz(knoten)];
         while (*k != knoten)
             k = &(*k)->naechster;
         *k = knoten->naechster;
@@ -58,13 +57,17 @@ public:
     std::size_t gibAnzahl() const { return anzahl; }
 
 private:
-    // Twice as many places, each text to the place of its full hash.
+    // The place of a kept text: the low bits of its hash, which the text keeps (the table never
+    // has more places than 32 bits count).
+    std::size_t platz(const Knoten* knoten) const { return knoten->streuwert & (tafel.size() - 1); }
+
+    // Twice as many places, each text to the place of its hash.
     void wachse() {
         std::vector<Knoten*> neu(tafel.empty() ? 64 : 2 * tafel.size(), nullptr);
         for (Knoten* kopf : tafel)
             while (kopf != nullptr) {
                 Knoten* weiter = kopf->naechster;
-                Knoten*& ziel = neu[std::hash<std::string_view>{}(kopf->text) & (neu.size() - 1)];
+                Knoten*& ziel = neu[kopf->streuwert & (neu.size() - 1)];
                 kopf->naechster = ziel;
                 ziel = kopf;
                 kopf = weiter;

@@ -117,7 +117,7 @@ public:
             alt.swap(plaetze);
             for (const std::uint32_t nummer : alt)
                 if (nummer != 0)
-                    plaetze[freierPlatz(namen[nummer - 1])] = nummer;
+                    plaetze[suche(namen[nummer - 1])] = nummer;
         }
         const std::size_t platz = suche(name);
         if (plaetze[platz] == 0)
@@ -141,13 +141,6 @@ private:
         const std::size_t maske = plaetze.size() - 1;
         std::size_t i = std::hash<std::string_view>{}(name) & maske;
         while (plaetze[i] != 0 && namen[plaetze[i] - 1] != name)
-            i = (i + 1) & maske;
-        return i;
-    }
-    std::size_t freierPlatz(std::string_view name) const {
-        const std::size_t maske = plaetze.size() - 1;
-        std::size_t i = std::hash<std::string_view>{}(name) & maske;
-        while (plaetze[i] != 0)
             i = (i + 1) & maske;
         return i;
     }

@@ -186,6 +186,11 @@ void schreibeSektion(TDateiText& inhalt, std::string_view name) {
     inhalt.haenge("]\r\n");
 }
 
+// The versatz is the first character of a connection's section name: one digit.
+bool istVersatzSpeicherbar(int versatz) {
+    return versatz >= 0 && versatz <= 9;
+}
+
 // "[", versatz, source name, separator, target name, "]".
 void schreibeSektionsKopf(TDateiText& inhalt, const TBildPfad* pfad) {
     const std::string& von = pfad->gibVon()->gibZustand()->gibName();
@@ -193,7 +198,7 @@ void schreibeSektionsKopf(TDateiText& inhalt, const TBildPfad* pfad) {
     inhalt.platzFuer(von.size() + nach.size() + TDateiText::groessteZahl + 5 + TDateiText::ueberstand);
     inhalt.haenge('[');
     // The versatz of a connection that can be saved is one digit.
-    if (const int versatz = pfad->gibVersatz(); versatz >= 0 && versatz <= 9)
+    if (const int versatz = pfad->gibVersatz(); istVersatzSpeicherbar(versatz))
         inhalt.haenge(char('0' + versatz));
     else
         inhalt.haengeZahl(versatz);
@@ -336,13 +341,8 @@ private:
     Tafel ausgaben{};
 };
 
-bool istVersatzSpeicherbar(int versatz) {
-    return versatz >= 0 && versatz <= 9;
-}
-
 // Why a connection cannot be written as an .ea file, or empty.
 std::string gibGrund(const TBildPfad* pfad) {
-    // The versatz is the first character of the section name: one digit.
     std::string grund;
     if (!istVersatzSpeicherbar(pfad->gibVersatz()))
         grund = "Der Versatz " + intZuStr(pfad->gibVersatz()) + " kann nicht gespeichert werden.";
